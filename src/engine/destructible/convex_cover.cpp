@@ -1,0 +1,136 @@
+#include "engine/destructible/convex_cover.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace scrapline {
+namespace {
+
+// The normals of the lines along which a hollow may be divided.
+constexpr std::array<Vec2, 8> kCutNormals{{{1, 0}, {0, 1}, {1, 1}, {1, -1}, {1, 2}, {1, -2}, {2, 1}, {2, -1}}};
+
+// A round shape that would lose more of its area than this to one piece's corner limit gets two pieces.
+constexpr float kMaxCornerLoss = 0.06F;
+
+// Takes the runs' ends at half height, which follows a slope instead of the outer corners of its staircase.
+Polygon HullOf(const Region& region) {
+  Polygon points;
+  points.reserve(2 * region.size() + 4);
+  const auto addRow = [&points](int left, int right, float y) {
+    points.push_back({static_cast<float>(left), y});
+    points.push_back({static_cast<float>(right), y});
+  };
+  for (auto first = region.begin(); first != region.end();) {
+    const auto end = std::find_if(first, region.end(), [&](const CellRun& run) { return run.row != first->row; });
+    const auto y = static_cast<float>(first->row);
+    const int right = std::prev(end)->end;
+    if (first == region.begin()) addRow(first->begin, right, y);
+    addRow(first->begin, right, y + 0.5F);
+    if (end == region.end()) addRow(first->begin, right, y + 1);
+    first = end;
+  }
+  return ConvexHull(std::move(points));
+}
+
+// A part of the mask that will become one piece unless it is divided further.
+struct Part {
+  explicit Part(Region cells) : region(std::move(cells)), hull(HullOf(region)) { FindDeepestHollow(); }
+
+  // The point of the region's edge that lies farthest inside its hull.
+  void FindDeepestHollow() {
+    Polygon inward;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+      const Vec2 along = (hull[(i + 1) % hull.size()] - hull[i]).Normalized();
+      inward.push_back({-along.y, along.x});
+    }
+    for (const CellRun& run : region) {
+      for (const int x : {run.begin, run.end}) {
+        const Vec2 point{static_cast<float>(x), static_cast<float>(run.row) + 0.5F};
+        float pointDepth = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < hull.size() && pointDepth > depth; ++i) {
+          pointDepth = std::min(pointDepth, Dot(point - hull[i], inward[i]));
+        }
+        if (pointDepth > depth) {
+          depth = pointDepth;
+          hollow = point;
+        }
+      }
+    }
+  }
+
+  Region region;
+  Polygon hull;
+  Vec2 hollow;
+  float depth = 0;
+};
+
+using Halves = std::array<Region, 2>;
+
+Halves Divide(const Region& region, Vec2 point, Vec2 normal) {
+  Halves halves;
+  for (Region& half : halves) half.reserve(region.size());
+  for (const CellRun& run : region) {
+    const float rise = static_cast<float>(run.row) + 0.5F - point.y;
+    if (normal.x == 0) {
+      halves[rise > 0 ? 1 : 0].push_back(run);
+      continue;
+    }
+    const int crossing = static_cast<int>(point.x - rise * normal.y / normal.x + 0.5F);
+    if (run.begin < crossing) halves[0].push_back({run.row, run.begin, std::min(run.end, crossing)});
+    if (run.end > crossing) halves[1].push_back({run.row, std::max(run.begin, crossing), run.end});
+  }
+  return halves;
+}
+
+// Of the lines through the part's hollow, the one that leaves the least air inside the two hulls.
+Halves DivideAtHollow(const Part& part) {
+  Halves best;
+  float leastArea = std::numeric_limits<float>::max();
+  for (const Vec2 normal : kCutNormals) {
+    Halves halves = Divide(part.region, part.hollow, normal);
+    if (halves[0].empty() || halves[1].empty()) continue;
+    if (const float area = SignedArea(HullOf(halves[0])) + SignedArea(HullOf(halves[1])); area < leastArea) {
+      leastArea = area;
+      best = std::move(halves);
+    }
+  }
+  return best;
+}
+
+void AddPieces(const Polygon& hull, bool mayUseTwo, std::vector<Polygon>& pieces) {
+  Polygon single = WithFewerCorners(hull, kMaxPieceCorners);
+  if (!mayUseTwo || SignedArea(single) >= SignedArea(hull) * (1 - kMaxCornerLoss)) {
+    pieces.push_back(std::move(single));
+    return;
+  }
+  Polygon round = WithFewerCorners(hull, 2 * kMaxPieceCorners - 2);
+  const auto opposite = round.begin() + static_cast<std::ptrdiff_t>(round.size() / 2);
+  pieces.emplace_back(round.begin(), opposite + 1);
+  round.erase(round.begin() + 1, opposite);
+  pieces.push_back(std::move(round));
+}
+
+}  // namespace
+
+std::vector<Polygon> ConvexCover(const std::vector<Region>& islands, std::size_t maxPieces, float tolerance) {
+  std::vector<Part> parts(islands.begin(), islands.end());
+  while (!parts.empty() && parts.size() < maxPieces) {
+    Part& deepest =
+        *std::max_element(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.depth < b.depth; });
+    if (deepest.depth <= tolerance) break;
+    Halves halves = DivideAtHollow(deepest);
+    if (halves[0].empty()) break;
+    deepest = Part(std::move(halves[0]));
+    parts.emplace_back(std::move(halves[1]));
+  }
+
+  std::vector<Polygon> pieces;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::size_t piecesNeeded = pieces.size() + parts.size() - i;
+    AddPieces(parts[i].hull, piecesNeeded < maxPieces, pieces);
+  }
+  return pieces;
+}
+
+}  // namespace scrapline

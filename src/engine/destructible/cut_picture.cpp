@@ -1,0 +1,133 @@
+#include "engine/destructible/cut_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace scrapline {
+namespace {
+
+constexpr int kAlpha = 3;
+constexpr int kHalfOpaque = 128;
+// The outline colour of the game's art, so that a bite looks drawn with the same pen.
+constexpr std::array<float, 3> kRimColor{0x1b, 0x1b, 0x2f};
+
+int CellsFor(int texels, int cellSize) { return (texels + cellSize - 1) / cellSize; }
+
+// The texels that `box` covers once placed, kept within `limit` before they become whole numbers.
+GridRect TexelsUnder(const Rect& box, const Affine& toTexels, const GridRect& limit) {
+  const std::array corners{toTexels.Point(box.min), toTexels.Point({box.max.x, box.min.y}), toTexels.Point(box.max),
+                           toTexels.Point({box.min.x, box.max.y})};
+  const Rect placed = BoundsOf(corners);
+  const auto within = [](float value, int end) { return static_cast<int>(std::clamp<double>(value, 0, end)); };
+  return {within(placed.min.x, limit.endX), within(placed.min.y, limit.endY), within(placed.max.x + 1, limit.endX),
+          within(placed.max.y + 1, limit.endY)};
+}
+
+// `distance` is how far the texel lies outside the cut; it and `rim` are in texels.
+void CutTexel(std::uint8_t* texel, float distance, float rim, float strength) {
+  const float removed = Clamp01(0.5F - distance) * strength;
+  const float darkened = Clamp01(0.5F + rim - distance) * strength;
+  for (std::size_t channel = 0; channel < kRimColor.size(); ++channel) {
+    texel[channel] = static_cast<std::uint8_t>(Lerp<float>(texel[channel], kRimColor[channel], darkened));
+  }
+  texel[kAlpha] = static_cast<std::uint8_t>(static_cast<float>(texel[kAlpha]) * (1 - removed));
+}
+
+}  // namespace
+
+CutPicture::CutPicture(int width, int height, std::vector<std::uint8_t> rgba, int cellSize)
+    : width_(width),
+      height_(height),
+      cellSize_(cellSize),
+      rgba_(std::move(rgba)),
+      mask_(CellsFor(width, cellSize), CellsFor(height, cellSize)) {
+  const GridRect cells = mask_.Extent();
+  for (int y = 0; y < cells.endY; ++y) {
+    for (int x = 0; x < cells.endX; ++x) mask_.Set(x, y, IsMostlyOpaque(x, y));
+  }
+}
+
+void CutPicture::Cut(const StampShape& shape, const Affine& stampToTexels, float rimWidth, float strength) {
+  const float texelsPerUnit = std::sqrt(std::abs(Cross(stampToTexels.xAxis, stampToTexels.yAxis)));
+  if (shape.IsEmpty() || !std::isnormal(texelsPerUnit)) return;
+  shape.Prepare();
+
+  const float rim = std::min(rimWidth * texelsPerUnit, StampShape::kReach * texelsPerUnit - 1);
+  const float margin = (rim + 1) / texelsPerUnit;
+  const Rect reach = Rect::Around(shape.Bounds().Center(), shape.Bounds().Size() + Vec2{margin, margin} * 2);
+  const GridRect texels = TexelsUnder(reach, stampToTexels, Extent());
+  if (texels.IsEmpty()) return;
+
+  const Affine texelsToStamp = stampToTexels.Inverse();
+  for (int y = texels.minY; y < texels.endY; ++y) {
+    for (int x = texels.minX; x < texels.endX; ++x) {
+      std::uint8_t* const texel = rgba_.data() + Offset(x, y);
+      if (texel[kAlpha] == 0) continue;
+      const Vec2 center{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+      const float distance = shape.DistanceAt(texelsToStamp.Point(center)) * texelsPerUnit;
+      if (distance < rim + 0.5F) CutTexel(texel, distance, rim, strength);
+    }
+  }
+
+  const GridRect cells{texels.minX / cellSize_, texels.minY / cellSize_, CellsFor(texels.endX, cellSize_),
+                       CellsFor(texels.endY, cellSize_)};
+  for (int y = cells.minY; y < cells.endY; ++y) {
+    for (int x = cells.minX; x < cells.endX; ++x) {
+      if (mask_.IsSolid(x, y) && !IsMostlyOpaque(x, y)) mask_.Set(x, y, false);
+    }
+  }
+  ClearStrayTexels(cells);
+}
+
+void CutPicture::Erase(const Region& island) {
+  mask_.Set(island, false);
+  ClearStrayTexels(BoundsOf(island).Grown(2));
+}
+
+CutPicture CutPicture::Extract(const Region& island, GridRect& area) const {
+  const GridRect cells = BoundsOf(island).Grown(1).ClippedTo(mask_.Extent());
+  area = TexelsOf(cells);
+
+  CutPicture piece;
+  piece.width_ = area.Width();
+  piece.height_ = area.Height();
+  piece.cellSize_ = cellSize_;
+  for (int y = area.minY; y < area.endY; ++y) {
+    piece.rgba_.insert(piece.rgba_.end(), Texel(area.minX, y), Texel(area.endX, y));
+  }
+  Region moved = island;
+  for (CellRun& run : moved) run = {run.row - cells.minY, run.begin - cells.minX, run.end - cells.minX};
+  piece.mask_ = CellMask(cells.Width(), cells.Height());
+  piece.mask_.Set(moved, true);
+  piece.ClearStrayTexels(piece.mask_.Extent());
+  return piece;
+}
+
+GridRect CutPicture::TakeChanged() { return std::exchange(changed_, {}); }
+
+bool CutPicture::IsMostlyOpaque(int cellX, int cellY) const {
+  const GridRect texels = TexelsOf({cellX, cellY, cellX + 1, cellY + 1});
+  int alphaSum = 0;
+  for (int y = texels.minY; y < texels.endY; ++y) {
+    for (int x = texels.minX; x < texels.endX; ++x) alphaSum += Texel(x, y)[kAlpha];
+  }
+  return alphaSum >= kHalfOpaque * cellSize_ * cellSize_;
+}
+
+// What is too thin to count as solid would otherwise float beside the object as specks.
+void CutPicture::ClearStrayTexels(const GridRect& cells) {
+  const GridRect inside = cells.ClippedTo(mask_.Extent());
+  for (int cellY = inside.minY; cellY < inside.endY; ++cellY) {
+    for (int cellX = inside.minX; cellX < inside.endX; ++cellX) {
+      if (mask_.IsNearSolid(cellX, cellY)) continue;
+      const GridRect texels = TexelsOf({cellX, cellY, cellX + 1, cellY + 1});
+      for (int y = texels.minY; y < texels.endY; ++y) {
+        for (int x = texels.minX; x < texels.endX; ++x) rgba_[Offset(x, y) + kAlpha] = 0;
+      }
+    }
+  }
+  changed_ = changed_.JoinedWith(TexelsOf(inside));
+}
+
+}  // namespace scrapline

@@ -1,0 +1,56 @@
+#include "engine/destructible/stamp_shape.h"
+
+#include <limits>
+
+namespace scrapline {
+namespace {
+
+constexpr int kCircleCorners = 24;
+
+float SignedDistance(const Polygon& outline, Vec2 point) {
+  float nearestSquared = std::numeric_limits<float>::max();
+  bool inside = false;
+  Vec2 from = outline.back();
+  for (const Vec2 to : outline) {
+    const Vec2 edge = to - from;
+    const Vec2 offset = point - from;
+    const float along = edge == Vec2{} ? 0 : Clamp01(Dot(offset, edge) / edge.LengthSquared());
+    nearestSquared = std::min(nearestSquared, (offset - edge * along).LengthSquared());
+    if ((from.y > point.y) != (to.y > point.y) && (Cross(edge, offset) > 0) == (edge.y > 0)) inside = !inside;
+    from = to;
+  }
+  return std::sqrt(nearestSquared) * (inside ? -1.0F : 1.0F);
+}
+
+}  // namespace
+
+StampShape::StampShape(Polygon outline) {
+  if (outline.size() >= 3) field_ = std::make_shared<Field>(Field{std::move(outline)});
+}
+
+StampShape StampShape::Circle(float radius) { return Star(kCircleCorners / 2, radius, radius); }
+
+StampShape StampShape::Star(int teeth, float outerRadius, float innerRadius) {
+  Polygon outline;
+  for (int corner = 0; corner < 2 * teeth; ++corner) {
+    const float degrees = 180 * static_cast<float>(corner) / static_cast<float>(teeth);
+    outline.push_back(Vec2::FromAngle(degrees) * (corner % 2 == 0 ? outerRadius : innerRadius));
+  }
+  return StampShape(std::move(outline));
+}
+
+void StampShape::Prepare() const {
+  if (IsEmpty() || !field_->distances.empty()) return;
+  field_->distances.reserve(std::size_t{kSamples} * kSamples);
+  for (int y = 0; y < kSamples; ++y) {
+    for (int x = 0; x < kSamples; ++x) {
+      const Vec2 sample{static_cast<float>(x), static_cast<float>(y)};
+      const Vec2 point = sample / kSamplesPerUnit - Vec2{kHalfSide, kHalfSide};
+      field_->distances.push_back(std::min(SignedDistance(field_->outline, point), kReach));
+    }
+  }
+}
+
+Rect StampShape::Bounds() const { return IsEmpty() ? Rect{} : BoundsOf(field_->outline); }
+
+}  // namespace scrapline

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/polygon.h"
+
+namespace scrapline {
+
+// The shape of a cut: an outline inside the square from -0.5 to 0.5. Copies are cheap and share their preparation,
+// so keep one of each shape (a static is fine) and hand out copies.
+class StampShape {
+ public:
+  // Beyond this distance from the outline, DistanceAt no longer grows.
+  static constexpr float kReach = 0.125F;
+
+  // Cuts nothing.
+  StampShape() = default;
+  explicit StampShape(Polygon outline);
+
+  static StampShape Circle(float radius);
+  // A toothed bite.
+  static StampShape Star(int teeth, float outerRadius, float innerRadius);
+
+  bool IsEmpty() const { return field_ == nullptr; }
+
+  // Does the one-off work that the first cut would otherwise do.
+  void Prepare() const;
+
+  // The box around the outline.
+  Rect Bounds() const;
+
+  // How far a point lies outside the outline; negative inside. The shape must be prepared and not empty.
+  float DistanceAt(Vec2 point) const {
+    const Vec2 at = (point + Vec2{kHalfSide, kHalfSide}) * kSamplesPerUnit;
+    if (!(at.x >= 0 && at.y >= 0 && at.x < kSamples - 1 && at.y < kSamples - 1)) return kReach;
+    const int x = static_cast<int>(at.x);
+    const int y = static_cast<int>(at.y);
+    const float* const row = field_->distances.data() + y * kSamples + x;
+    const float across = at.x - static_cast<float>(x);
+    return Lerp(Lerp(row[0], row[1], across), Lerp(row[kSamples], row[kSamples + 1], across),
+                at.y - static_cast<float>(y));
+  }
+
+ private:
+  static constexpr int kSamples = 64;
+  static constexpr float kHalfSide = 0.5F + kReach;
+  static constexpr float kSamplesPerUnit = (kSamples - 1) / (2 * kHalfSide);
+
+  struct Field {
+    Polygon outline;
+    std::vector<float> distances;
+  };
+
+  std::shared_ptr<Field> field_;
+};
+
+// Places a stamp's unit square in the world.
+inline Affine StampMatrix(Vec2 position, Vec2 size = {1, 1}, float degrees = 0) {
+  return Affine::Place(position, degrees, size);
+}
+
+}  // namespace scrapline
