@@ -49,7 +49,7 @@ void WriteAtlas(const std::string& name, std::vector<SpriteSource> sprites, cons
   }
 
   std::filesystem::create_directories(folder);
-  for (size_t i = 0; i < pages.size(); ++i) pages[i].SavePng(folder / index["pages"][i].get<std::string>());
+  for (size_t i = 0; i < pages.size(); ++i) pages[i].Save(folder / index["pages"][i].get<std::string>());
 
   // The index comes last: the build takes it as the sign that the atlas is whole.
   std::ofstream file(folder / (name + ".json"));

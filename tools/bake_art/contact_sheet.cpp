@@ -43,7 +43,7 @@ void WriteContactSheet(const std::vector<SpriteSource>& sprites, const std::stri
 
   Image sheet(used.width, used.height, kBackground);
   for (size_t i = 0; i < sprites.size(); ++i) sheet.Blend(sprites[i].image, places[i].x, places[i].y);
-  sheet.SavePng(path);
+  sheet.Save(path);
 }
 
 }  // namespace scrapline

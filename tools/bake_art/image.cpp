@@ -10,6 +10,7 @@ namespace scrapline {
 namespace {
 
 constexpr int kBleedTexels = 3;
+constexpr int kJpegQuality = 90;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -78,11 +79,13 @@ void Image::Blend(const Image& source, int left, int top) {
   }
 }
 
-void Image::SavePng(const std::string& path) const {
+void Image::Save(const std::string& path) const {
   // The surface only borrows the texels, and saving does not write to them.
   const Surface view = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Texel*>(texels_.data()), width_, height_, 32,
                                                               width_ * sizeof(Texel), SDL_PIXELFORMAT_RGBA32));
-  if (IMG_SavePNG(view.get(), path.c_str()) != 0) throw std::runtime_error(path + ": " + SDL_GetError());
+  const int status = path.ends_with(".jpg") ? IMG_SaveJPG(view.get(), path.c_str(), kJpegQuality)
+                                            : IMG_SavePNG(view.get(), path.c_str());
+  if (status != 0) throw std::runtime_error(path + ": " + SDL_GetError());
 }
 
 }  // namespace scrapline

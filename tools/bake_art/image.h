@@ -32,7 +32,8 @@ class Image {
   // Lays `source` over this image, which must be opaque.
   void Blend(const Image& source, int left, int top);
 
-  void SavePng(const std::string& path) const;
+  // Writes a JPEG when the path ends in ".jpg", else a PNG.
+  void Save(const std::string& path) const;
 
  private:
   int width_;

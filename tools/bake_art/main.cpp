@@ -1,4 +1,4 @@
-// Bakes SVG sprites into an atlas, or lays a folder of them out to be looked at.
+// Bakes SVG sprites into an atlas or a picture file, or lays a folder of them out to be looked at.
 
 #include <fmt/core.h>
 
@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: bake_art ATLAS_NAME OUT_FOLDER SPRITE.svg...\n"
+    "       bake_art --picture SOURCE.svg OUT.png|OUT.jpg\n"
     "       bake_art --sheet FOLDER OUT.png\n";
 
 std::vector<std::string> SvgFilesIn(const std::filesystem::path& folder) {
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
   try {
     if (args[0] == "--sheet") {
       WriteContactSheet(Load(SvgFilesIn(args[1])), args[2]);
+    } else if (args[0] == "--picture") {
+      LoadSpriteSource(args[1]).image.Save(args[2]);
     } else {
       WriteAtlas(args[0], Load({args.begin() + 2, args.end()}), args[1]);
     }
