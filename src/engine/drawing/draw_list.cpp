@@ -1,0 +1,109 @@
+#include "engine/drawing/draw_list.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace scrapline {
+namespace {
+
+// How many batches back a mesh looks for one to join.
+constexpr std::size_t kMergeReach = 12;
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr Rect kNothing{{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+Rect ToRect(PixelRect area) {
+  const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+  return {point(area.x, area.y), point(area.x + area.width, area.y + area.height)};
+}
+
+}  // namespace
+
+void DrawList::Begin(Rect view, PixelRect viewport) {
+  for (Batch& batch : batches_) {
+    batch.texture.reset();
+    batch.vertices.clear();
+  }
+  batchCount_ = 0;
+  viewport_ = viewport;
+  clips_ = {viewport};
+  SetView(view);
+}
+
+void DrawList::SetView(Rect view) {
+  const Vec2 scale{viewport_.width / view.Size().x, -viewport_.height / view.Size().y};
+  const Vec2 topLeft{view.min.x, view.max.y};
+  worldToScreen_ = Affine::Place(ToRect(viewport_).min - topLeft * scale, 0, scale);
+}
+
+void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld, Color tint,
+                   Blend blend) {
+  if (triangles.size() % 3 != 0) throw std::invalid_argument("a triangle has three vertices");
+  if (tint.a <= 0 || clips_.back().IsEmpty()) return;
+
+  const Affine toScreen = worldToScreen_ * toWorld;
+  Rect bounds = kNothing;
+  incoming_.clear();
+  for (const Vertex& vertex : triangles) {
+    const Vec2 position = toScreen.Point(vertex.position);
+    bounds = Union(bounds, {position, position});
+    // One coordinate a rounding error outside the texture would make the renderer refuse the whole batch.
+    incoming_.push_back({position, Rgba8::From(vertex.color * tint), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+  }
+  if (!bounds.Overlaps(ToRect(clips_.back()))) return;
+
+  Batch& batch = BatchFor(texture, blend, bounds);
+  batch.bounds = Union(batch.bounds, bounds);
+  batch.vertices.insert(batch.vertices.end(), incoming_.begin(), incoming_.end());
+}
+
+DrawList::Batch& DrawList::BatchFor(const TextureRef& texture, Blend blend, const Rect& bounds) {
+  for (std::size_t back = 1; back <= std::min(batchCount_, kMergeReach); ++back) {
+    Batch& batch = batches_[batchCount_ - back];
+    if (batch.texture == texture && batch.blend == blend && batch.clip == clips_.back()) return batch;
+    if (batch.bounds.Overlaps(bounds)) break;
+  }
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchCount_++];
+  batch.texture = texture;
+  batch.blend = blend;
+  batch.clip = clips_.back();
+  batch.bounds = kNothing;
+  return batch;
+}
+
+void DrawList::PushClip(Rect area) {
+  const Rect outer = ToRect(clips_.back());
+  const Vec2 topLeft = worldToScreen_.Point({area.min.x, area.max.y});
+  const Vec2 bottomRight = worldToScreen_.Point({area.max.x, area.min.y});
+  const auto within = [](float value, float min, float max) {
+    return static_cast<int>(std::lround(std::clamp(value, min, max)));
+  };
+  const int left = within(topLeft.x, outer.min.x, outer.max.x);
+  const int top = within(topLeft.y, outer.min.y, outer.max.y);
+  const int right = within(bottomRight.x, outer.min.x, outer.max.x);
+  const int bottom = within(bottomRight.y, outer.min.y, outer.max.y);
+  clips_.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
+}
+
+void DrawList::PopClip() {
+  if (clips_.size() == 1) throw std::logic_error("PopClip without PushClip");
+  clips_.pop_back();
+}
+
+float DrawList::PixelsPerUnit(const Affine& toWorld) const {
+  const Affine toScreen = worldToScreen_ * toWorld;
+  return std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length());
+}
+
+Vec2 DrawList::SnapToPixel(Vec2 world) const {
+  const Vec2 screen = worldToScreen_.Point(world);
+  return worldToScreen_.Inverse().Point({std::round(screen.x), std::round(screen.y)});
+}
+
+}  // namespace scrapline

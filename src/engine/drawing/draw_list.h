@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/drawing/mesh.h"
+
+namespace scrapline {
+
+// One frame's picture as batches of triangles, later ones over earlier ones. Building it needs no renderer; a
+// `Rasteriser` draws it. A mesh joins an earlier batch of its texture when nothing drawn since overlaps it, so a
+// screen of buttons and labels does not cost two draw calls a button.
+class DrawList {
+ public:
+  // In pixels from the screen's top left corner.
+  struct ScreenVertex {
+    Vec2 position;
+    Rgba8 color;
+    Vec2 uv;
+  };
+
+  // One draw call.
+  struct Batch {
+    TextureRef texture;
+    Blend blend = Blend::Normal;
+    PixelRect clip;
+    Rect bounds;
+    std::vector<ScreenVertex> vertices;
+  };
+
+  // Empties the list. `view`, in world units, will fill `viewport`, and nothing is drawn outside that.
+  void Begin(Rect view, PixelRect viewport);
+  // Shows another part of the world in what is added from now on.
+  void SetView(Rect view);
+
+  // `tint` multiplies the vertices' colours.
+  void Add(const Mesh& mesh, const Affine& toWorld = {}, Color tint = kWhite, Blend blend = Blend::Normal) {
+    Add(mesh.texture, mesh.vertices, toWorld, tint, blend);
+  }
+  void Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld = {},
+           Color tint = kWhite, Blend blend = Blend::Normal);
+
+  // Until the matching `PopClip`, only what lies within `area` (world units) and the clips before it shows.
+  void PushClip(Rect area);
+  void PopClip();
+
+  // How many screen pixels a unit of that local space takes.
+  float PixelsPerUnit(const Affine& toWorld = {}) const;
+  // The nearest corner of a screen pixel.
+  Vec2 SnapToPixel(Vec2 world) const;
+
+  std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+  int DrawCalls() const { return static_cast<int>(batchCount_); }
+
+ private:
+  Batch& BatchFor(const TextureRef& texture, Blend blend, const Rect& bounds);
+
+  PixelRect viewport_;
+  Affine worldToScreen_;
+  std::vector<PixelRect> clips_{{}};
+  std::vector<Batch> batches_;  // those beyond `batchCount_` are kept for their memory
+  std::size_t batchCount_ = 0;
+  std::vector<ScreenVertex> incoming_;
+};
+
+}  // namespace scrapline

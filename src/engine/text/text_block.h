@@ -1,0 +1,73 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/drawing/draw_list.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_style.h"
+
+namespace scrapline {
+
+// A text in a box: the part that the UI's text and the world's text share. Its layout and its mesh are kept until
+// something changes, so the setters may be called every frame.
+class TextBlock {
+ public:
+  static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+
+  // UTF-8, with the markup of rich_text.h. A character that no font has is logged as an error, once.
+  void SetText(std::string_view text);
+  void SetStyle(const TextStyle& style);
+  // In local space. Text overflows its box rather than being cut. A box with no width neither wraps nor shrinks.
+  void SetBox(Rect box);
+  // Shows only the first characters, each where it will stand in the whole text: for typing.
+  void SetVisibleCharacters(int count);
+
+  const std::string& Text() const { return text_; }
+  const TextStyle& Style() const { return style_; }
+  // The whole text without its markup.
+  std::string PlainText() const;
+  int CharacterCount() const { return static_cast<int>(characters_.size()); }
+  int VisibleCharacters() const { return std::min(visibleCharacters_, CharacterCount()); }
+
+  // The room that the text takes at its full size, wrapped at `width` when that is above 0 and the style wraps.
+  Vec2 PreferredSize(float width = 0) const;
+  // The text as it stands in its box.
+  const TextLayout& Layout() const;
+
+  // The outlines and then the letters, sharp when a local unit takes `pixelsPerUnit` screen pixels. While that number
+  // keeps changing, as in an animation, the letters that are at hand are scaled instead.
+  const Mesh& MeshFor(float pixelsPerUnit);
+  // Adds that mesh, aligned to the screen's pixels.
+  void Draw(DrawList& list, const Affine& toWorld, Color tint = kWhite);
+
+ private:
+  struct Measured {
+    float width;
+    Vec2 size;
+  };
+
+  void Parse();
+  void DropLayout();
+  void BuildMesh();
+
+  std::string text_;
+  TextStyle style_;
+  Rect box_;
+  int visibleCharacters_ = kAllCharacters;
+  std::vector<StyledCharacter> characters_;
+
+  mutable std::optional<TextLayout> layout_;
+  mutable std::vector<Measured> measured_;
+
+  Mesh mesh_;
+  bool meshIsStale_ = true;
+  float meshPixelsPerUnit_ = 0;
+  float lastPixelsPerUnit_ = 0;
+};
+
+}  // namespace scrapline
