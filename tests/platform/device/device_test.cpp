@@ -1,0 +1,119 @@
+#include "platform/device/device.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/device/crypto.h"
+#include "support/log_capture.h"
+#include "support/test_device.h"
+
+namespace scrapline {
+namespace {
+
+using testing::HasSubstr;
+
+std::string FailureToStart(const TemporaryFolder& folder, std::vector<std::string> settings = {}) {
+  try {
+    const Device device({folder.Path(), std::move(settings), Simulation{}});
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "it started";
+}
+
+TEST(Device, TheCommandLineOverridesTheDataFolderWhichOverridesTheDefaults) {
+  TestDevice device({"language=KO", "memory_megabytes=1024"});
+  WriteFileAtomically(device.Folder() / "settings.json", R"({"language": "ja", "debug": true})");
+  EXPECT_FALSE(device->Info().isDebugBuild);
+  device.Restart();
+  EXPECT_TRUE(device->Info().isDebugBuild);
+  EXPECT_EQ(device->Info().language, "ko");
+  EXPECT_EQ(device->Info().memoryMegabytes, 1024);
+  EXPECT_ANY_THROW(device->GetSettings().Text("debug"));
+}
+
+TEST(Device, ABadSettingIsNamed) {
+  const TemporaryFolder folder;
+  for (const auto& [assignment, complaint] : std::map<std::string, std::string>{
+           {"debug", "not KEY=VALUE"},
+           {"debgu=1", "no setting 'debgu'"},
+           {"debug=maybe", "'debug' must be true or false"},
+           {"memory_megabytes=12x", "must be a number"},
+           {"platform=toaster", "one of: android, iphone"},
+       }) {
+    EXPECT_THAT(FailureToStart(folder, {assignment}), HasSubstr(complaint));
+  }
+  for (const char* file : {"", "{", "[]", R"({"debug": 1})", R"({"debug": null})", R"({"debgu": true})"}) {
+    WriteFileAtomically(folder.Path() / "settings.json", file);
+    EXPECT_THAT(FailureToStart(folder), HasSubstr("settings.json is malformed")) << file;
+  }
+}
+
+TEST(Device, ADataFolderServesOneGameAtATime) {
+  const TemporaryFolder folder;
+  {
+    const FolderLock first(folder.Path());
+    EXPECT_THAT(FailureToStart(folder), HasSubstr("already running"));
+  }
+  EXPECT_EQ(FailureToStart(folder), "it started");
+}
+
+TEST(Device, PreferencesSurviveARestartAndFallBackWhenDamaged) {
+  LogCapture log;
+  TestDevice device;
+  device->GetPreferences().SetInt("on", 0);
+  device->GetPreferences().SetFloat("volume", 1);
+  device->GetPreferences().SetString("name", "별");
+  device->GetPreferences().SetInt("gone", 1);
+  device->GetPreferences().DeleteKey("gone");
+  device.Restart();
+  EXPECT_EQ(device->GetPreferences().GetInt("on", 1), 0);
+  EXPECT_EQ(device->GetPreferences().GetFloat("volume"), 1);
+  EXPECT_EQ(device->GetPreferences().GetString("name"), "별");
+  EXPECT_EQ(device->GetPreferences().GetInt("name", 5), 5);
+  EXPECT_FALSE(device->GetPreferences().HasKey("gone"));
+
+  WriteFileAtomically(device.Folder() / "preferences.json", R"({"on": 0)");
+  device.Restart();
+  EXPECT_EQ(device->GetPreferences().GetInt("on", 1), 1);
+  EXPECT_EQ(log.warnings.size(), 1);
+}
+
+TEST(Device, CredentialsAreKeptFromOtherEyes) {
+  LogCapture log;
+  TestDevice device;
+  device->GetCredentials().Set("token", "open sesame");
+  device.Restart();
+  EXPECT_EQ(device->GetCredentials().Get("token"), "open sesame");
+  for (const auto& file : std::filesystem::directory_iterator(device.Folder())) {
+    using enum std::filesystem::perms;
+    EXPECT_EQ(file.status().permissions() & (group_all | others_all), none);
+    EXPECT_THAT(ReadFile(file), Not(HasSubstr("sesame")));
+  }
+
+  std::filesystem::remove(device.Folder() / "credentials.key");
+  device.Restart();
+  EXPECT_EQ(device->GetCredentials().Get("token"), std::nullopt);
+  device->GetCredentials().Set("token", "again");
+  device.Restart();
+  EXPECT_EQ(device->GetCredentials().Get("token"), "again");
+}
+
+TEST(Device, OnlyWebAndStoreLinksAreOpened) {
+  LogCapture log;
+  TestDevice device;
+  for (const char* url : {"https://a.example/", "file:///bin/sh", "--help", "", "market://details?id=a"}) {
+    device->GetLinks().Open(url);
+  }
+  EXPECT_THAT(device->GetLinks().Opened(), testing::ElementsAre("https://a.example/", "market://details?id=a"));
+}
+
+TEST(Crypto, MatchesThePublishedVectors) {
+  EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(ToBase64("fooba"), "Zm9vYmE=");
+  EXPECT_EQ(FromBase64("Zm9v\nYmE="), "fooba");
+  EXPECT_ANY_THROW(FromBase64("Zm9v*mE="));
+}
+
+}  // namespace
+}  // namespace scrapline

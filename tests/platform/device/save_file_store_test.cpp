@@ -1,0 +1,177 @@
+#include "platform/device/save_file_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "base/seconds.h"
+#include "platform/device/crypto.h"
+#include "platform/device/files.h"
+#include "support/log_capture.h"
+
+namespace scrapline {
+namespace {
+
+using enum SaveFileStore::LoadResult;
+
+void RequireCoins(const nlohmann::json& contents) { contents.at("coins").get<int>(); }
+
+// While it lives, no file can grow: a full disk, even for root.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit full{.rlim_cur = 10, .rlim_max = before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SaveFile : public testing::Test {
+ protected:
+  void Save(int coins) {
+    store.Put("coins", coins);
+    store.Write();
+  }
+
+  int CoinsAfterRestart() {
+    SaveFileStore restarted(folder.Path(), "password");
+    restarted.Load(RequireCoins);
+    return restarted.Get("coins");
+  }
+
+  std::filesystem::path File(const char* name) const { return folder.Path() / name; }
+
+  LogCapture log;
+  TemporaryFolder folder;
+  SaveFileStore store{folder.Path(), "password"};
+};
+
+TEST_F(SaveFile, KeepsWhatWasWrittenAndHidesIt) {
+  EXPECT_EQ(store.Load(), NoFile);
+  Save(1);
+  store.Put("coins", 2);
+  EXPECT_EQ(store.Load(), Loaded);
+  EXPECT_EQ(store.Get("coins"), 1);
+  EXPECT_EQ(ReadFile(File("save.dat")).find("coins"), std::string::npos);
+  EXPECT_ANY_THROW(store.Get("gems"));
+}
+
+TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheBackupLoaded) {
+  Save(1);
+  const std::string good = ReadFile(File("save.dat"));
+  std::string flipped = good;
+  flipped.back() ^= 1;
+  const std::vector<std::string> damaged{"",
+                                         good.substr(0, good.size() - 1),
+                                         flipped,
+                                         Seal(R"({"coins":2})", "another password"),
+                                         Seal(R"({"coins":"two"})", "password"),
+                                         Seal("[]", "password")};
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    SCOPED_TRACE(i);
+    WriteFileAtomically(File("save.bak"), good);
+    WriteFileAtomically(File("save.dat"), damaged[i]);
+    EXPECT_EQ(store.Load(RequireCoins), LoadedBackup);
+    EXPECT_EQ(store.Get("coins"), 1);
+    Save(3);
+    EXPECT_EQ(ReadFile(folder.Path() / fmt::format("save.dat.unreadable-{}", i + 1)), damaged[i]);
+    EXPECT_EQ(ReadFile(File("save.bak")), good);
+  }
+}
+
+TEST_F(SaveFile, WithBothFilesDamagedItStartsEmptyAndKeepsThem) {
+  WriteFileAtomically(File("save.dat"), "one");
+  WriteFileAtomically(File("save.bak"), "two");
+  EXPECT_EQ(store.Load(), Unreadable);
+  EXPECT_FALSE(store.Has("coins"));
+  Save(1);
+  Save(2);
+  EXPECT_EQ(ReadFile(File("save.dat.unreadable-1")), "one");
+  EXPECT_EQ(ReadFile(File("save.bak.unreadable-1")), "two");
+}
+
+TEST_F(SaveFile, AFileDamagedWhileRunningDoesNotBecomeTheBackup) {
+  Save(1);
+  Save(2);
+  WriteFileAtomically(File("save.dat"), "junk");
+  Save(3);
+  std::filesystem::remove(File("save.dat"));
+  EXPECT_EQ(CoinsAfterRestart(), 1);
+}
+
+TEST_F(SaveFile, AnOvertakenImageIsDropped) {
+  const std::vector<std::function<void()>> overtakers{[&] { Save(2); }, [&] { store.Restore(R"({"coins":2})"); }};
+  for (const auto& overtake : overtakers) {
+    store.Put("coins", 1);
+    const auto image = store.TakeImage();
+    std::thread racing([&] { store.WriteImage(image); });
+    overtake();
+    racing.join();
+    store.WriteImage(image);
+    EXPECT_EQ(CoinsAfterRestart(), 2);
+  }
+  const auto image = store.TakeImage();
+  store.DeleteFile();
+  store.WriteImage(image);
+  EXPECT_EQ(store.Load(), NoFile);
+}
+
+TEST_F(SaveFile, RestoresTheRawContentOfAnotherDevice) {
+  const TemporaryFolder otherFolder;
+  SaveFileStore other(otherFolder.Path(), "its own password");
+  other.Put("coins", 7);
+  other.Write();
+  Save(1);
+  store.Restore(other.ReadRaw(), RequireCoins);
+  EXPECT_EQ(store.Get("coins"), 7);
+  EXPECT_EQ(CoinsAfterRestart(), 7);
+}
+
+TEST_F(SaveFile, AFailedRestoreOrWriteChangesNothing) {
+  Save(1);
+  const std::string deep = R"({"coins":2,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  for (const std::string& bad : {std::string(), std::string("{"), std::string(R"({"coins":[]})"), deep}) {
+    EXPECT_ANY_THROW(store.Restore(bad, RequireCoins));
+  }
+  {
+    const FullDisk full;
+    EXPECT_ANY_THROW(store.Restore(R"({"coins":2})"));
+    EXPECT_EQ(store.Get("coins"), 1);
+    EXPECT_ANY_THROW(Save(3));
+  }
+  EXPECT_EQ(CoinsAfterRestart(), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(SaveFile, AProcessKilledWhileSavingLosesNoFinishedSave) {
+  int coins = 0;
+  Save(coins);
+  for (int round = 0; round < 30; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    while (child == 0) Save(++coins);
+    std::this_thread::sleep_for(170us * round);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const int survived = CoinsAfterRestart();
+    ASSERT_GE(survived, coins);
+    coins = survived;
+  }
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+}  // namespace
+}  // namespace scrapline
