@@ -50,6 +50,20 @@ double PositiveNumber(const std::string& tag, const std::string& name, double fa
   return value;
 }
 
+// A gradient's bare coordinates are shares of the shape's box, which the reader understands only as percentages.
+void RestateGradientShares(std::string& document) {
+  for (size_t at = document.find("Gradient "); at != std::string::npos; at = document.find("Gradient ", at + 1)) {
+    const size_t end = document.find('>', at);
+    const std::string tag = document.substr(at, end - at);
+    if (Attribute(tag, "gradientUnits") == "userSpaceOnUse") continue;
+    for (const char* coordinate : {"x1", "y1", "x2", "y2", "cx", "cy", "r"}) {
+      const auto text = Attribute(tag, coordinate);
+      if (!text || text->ends_with('%')) continue;
+      document.insert(end - tag.ends_with('/'), fmt::format(R"( {}="{}%")", coordinate, std::stod(*text) * 100));
+    }
+  }
+}
+
 SpriteSource Parse(std::string name, std::string document) {
   for (const char* feature : kIgnoredFeatures) {
     if (document.find(feature) != std::string::npos) throw std::runtime_error(fmt::format("{} is not drawn", feature));
@@ -68,6 +82,7 @@ SpriteSource Parse(std::string name, std::string document) {
   const std::string viewBox = Attribute(root, "viewBox").value_or(fmt::format("0 0 {} {}", width, height));
   document.insert(rootEnd, fmt::format(R"( width="{}" height="{}" viewBox="{}" preserveAspectRatio="none")",
                                        std::ceil(width * scale), std::ceil(height * scale), viewBox));
+  RestateGradientShares(document);
 
   return {.name = std::move(name),
           .size = {width, height},
