@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string_view>
+#include <memory>
 
 #include "engine/drawing/drawable.h"
+#include "engine/drawing/dynamic_pages.h"
 
 namespace scrapline {
 
@@ -22,6 +23,8 @@ class SpriteRenderer : public Drawable {
   void Draw(DrawList& list) override;
 
   SpriteRef sprite;
+  // When set, this is shown over the sprite's rectangle in place of the sprite's texels.
+  std::shared_ptr<const TextureRegion> ownPixels;
   Color color;
   Blend blend = Blend::Normal;
   bool flipX = false;
