@@ -4,8 +4,8 @@
 //   1. the clocks advance; actions posted to the main thread run; a scene that is due takes over
 //   2. input arrives, and the systems' BeginFrame delivers it
 //   3. for each 1/60 s of game time: FixedUpdate, the systems' FixedStep (physics, contacts), tasks waiting for it
-//   4. Update, then waiting tasks and timers, then the systems' Update (tweens, animators)
-//   5. LateUpdate, the systems' LateUpdate (layout), tasks waiting for the end of the frame
+//   4. Update, then waiting tasks and timers, then the systems' Update (tweens)
+//   5. LateUpdate (animators), the systems' LateUpdate (layout), tasks waiting for the end of the frame
 //   6. destruction
 // New components Start before the next of the three update steps, and then update in the order they started in.
 #pragma once
