@@ -52,12 +52,20 @@ Tween MoveX(GameObject& object, float to, Pace pace) { return OneAxis(object, kP
 Tween MoveY(GameObject& object, float to, Pace pace) { return OneAxis(object, kPosition, &Vec2::y, to, pace); }
 
 Tween LocalMove(GameObject& object, Vec2 to, Pace pace) { return Both(object, kLocalPosition, to, pace); }
-Tween LocalMoveX(GameObject& object, float to, Pace pace) { return OneAxis(object, kLocalPosition, &Vec2::x, to, pace); }
-Tween LocalMoveY(GameObject& object, float to, Pace pace) { return OneAxis(object, kLocalPosition, &Vec2::y, to, pace); }
+Tween LocalMoveX(GameObject& object, float to, Pace pace) {
+  return OneAxis(object, kLocalPosition, &Vec2::x, to, pace);
+}
+Tween LocalMoveY(GameObject& object, float to, Pace pace) {
+  return OneAxis(object, kLocalPosition, &Vec2::y, to, pace);
+}
 
 Tween AnchoredMove(GameObject& object, Vec2 to, Pace pace) { return Both(object, kAnchoredPosition, to, pace); }
-Tween AnchoredMoveX(GameObject& object, float to, Pace pace) { return OneAxis(object, kAnchoredPosition, &Vec2::x, to, pace); }
-Tween AnchoredMoveY(GameObject& object, float to, Pace pace) { return OneAxis(object, kAnchoredPosition, &Vec2::y, to, pace); }
+Tween AnchoredMoveX(GameObject& object, float to, Pace pace) {
+  return OneAxis(object, kAnchoredPosition, &Vec2::x, to, pace);
+}
+Tween AnchoredMoveY(GameObject& object, float to, Pace pace) {
+  return OneAxis(object, kAnchoredPosition, &Vec2::y, to, pace);
+}
 
 Tween Scale(GameObject& object, Vec2 to, Pace pace) { return Both(object, kScale, to, pace); }
 Tween Scale(GameObject& object, float to, Pace pace) { return Both(object, kScale, {to, to}, pace); }
