@@ -29,8 +29,9 @@ class AssetStore : public Current<AssetStore> {
   AtlasRef LoadAtlas(std::string_view name);
   // Forgets the atlas; its textures go with the last sprite in use.
   void ReleaseAtlas(std::string_view name);
+  bool HasAtlas(std::string_view name) const;
   // Sorted by name.
-  std::vector<std::string> AtlasNames() const;
+  const std::vector<std::string>& AtlasNames() const { return atlasNames_; }
   std::vector<std::string> AtlasesLabelled(std::string_view label) const;
 
   // These load atlases as needed. A missing sprite gives null and is logged as an error, once.
@@ -43,7 +44,7 @@ class AssetStore : public Current<AssetStore> {
   bool HasData(std::string_view key) const;
 
  private:
-  SpriteRef Missing(std::string name);
+  void ReportMissing(const std::string& spriteName);
 
   std::string folder_;
   std::vector<std::string> atlasNames_;

@@ -20,6 +20,8 @@ struct ShakePreset {
 // main camera, the oldest enabled one, and is centred on the origin while there is none.
 class Camera : public Component {
  public:
+  static constexpr Color kDefaultBackground = Color::Hex(0x1d2547);
+
   // Null when no camera is enabled.
   static Camera* Main();
 
@@ -34,13 +36,16 @@ class Camera : public Component {
   float Aspect() const { return Screen::Get().Size().x / Screen::Get().Size().y; }
   Rect View() const;
 
-  // Shakes the picture, on game time; the camera's position stays. An unknown preset throws.
+  // Shakes the picture, on real time so that a pause never leaves it askew; the camera's position stays. An unknown
+  // preset throws.
   void Shake(const std::string& presetName) { Shake(shakePresets.at(presetName)); }
   void Shake(const ShakePreset& preset);
   Vec2 ShakeOffset() const;
 
   std::map<std::string, ShakePreset> shakePresets;
-  Color backgroundColor = Color::Hex(0x1d2547);
+  Color backgroundColor = kDefaultBackground;
+  // False for a camera that outlives scenes and only serves the UI, so that it never stands in for a scene's own.
+  bool mayBeMain = true;
 
  protected:
   void OnEnable() override;

@@ -43,6 +43,8 @@ class DrawList {
   // Until the matching `PopClip`, only what lies within `area` (world units) and the clips before it shows.
   void PushClip(Rect area);
   void PopClip();
+  // After a drawable that may have failed half-way.
+  void PopAllClips() { clips_.resize(1); }
 
   // How many screen pixels a unit of that local space takes.
   float PixelsPerUnit(const Affine& toWorld = {}) const;

@@ -24,7 +24,7 @@ class Localisation : public Current<Localisation> {
   explicit Localisation(std::string folder);
 
   const std::string& Language() const { return language_; }
-  bool HasLanguage(std::string_view code) const;
+  bool HasLanguage(std::string_view code);
   // A code that has no texts is refused: the answer is false and the language stays.
   bool SetLanguage(std::string_view code);
 

@@ -53,7 +53,11 @@ class TextBlock {
 
   void Parse();
   void DropLayout();
-  void BuildMesh();
+  // False when the glyph page was replaced meanwhile.
+  bool BuildMesh();
+  void AddGlyph(int index, float spreadInEms, Color color);
+  Color ColorOf(int index) const;
+  float OutlineAlpha(int index) const;
 
   std::string text_;
   TextStyle style_;

@@ -1,0 +1,49 @@
+#include "engine/drawing/sprite_renderer.h"
+
+#include <utility>
+
+#include "engine/scene/game_object.h"
+
+namespace scrapline {
+namespace {
+
+Rect BoxAround(const Affine& map, Rect area) {
+  const Vec2 across = map.xAxis * area.Size().x;
+  const Vec2 up = map.yAxis * area.Size().y;
+  return Rect::Around(map.Point(area.Center()),
+                      {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+}
+
+}  // namespace
+
+SpriteRenderer::SpriteRenderer(SpriteRef shown, int order) : sprite(std::move(shown)) { sortingOrder = order; }
+
+Rect SpriteRenderer::Area() const {
+  if (!sprite) return {};
+  if (drawMode == SpriteDrawMode::Simple) return sprite->LocalBounds();
+  return {-sprite->pivot * size, (Vec2{1, 1} - sprite->pivot) * size};
+}
+
+Affine SpriteRenderer::Flip() const { return Affine::Place({}, 0, {flipX ? -1.0F : 1.0F, flipY ? -1.0F : 1.0F}); }
+
+Rect SpriteRenderer::LocalBounds() const { return BoxAround(Flip(), Area()); }
+
+Rect SpriteRenderer::Bounds() const { return BoxAround(Object().ToWorld() * Flip(), Area()); }
+
+void SpriteRenderer::Draw(DrawList& list) {
+  if (!sprite) return;
+  mesh_.Clear();
+  if (ownPixels) {
+    mesh_.texture = ownPixels->Page();
+    mesh_.AddRect(Area(), ownPixels->Uv());
+  } else if (drawMode == SpriteDrawMode::Sliced) {
+    mesh_.AddSliced(*sprite, Area(), 1 / sprite->pixelsPerUnit);
+  } else if (drawMode == SpriteDrawMode::Tiled) {
+    mesh_.AddTiled(*sprite, Area(), sprite->WorldSize(), tileOffset);
+  } else {
+    mesh_.AddSprite(*sprite, Area());
+  }
+  list.Add(mesh_, Object().ToWorld() * Flip(), color, blend);
+}
+
+}  // namespace scrapline

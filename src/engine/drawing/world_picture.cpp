@@ -1,0 +1,99 @@
+#include "engine/drawing/world_picture.h"
+
+#include <tuple>
+#include <utility>
+
+#include "engine/drawing/camera.h"
+#include "engine/drawing/drawable.h"
+#include "engine/drawing/window_renderer.h"
+#include "engine/scene/world.h"
+#include "platform/device/virtual_window.h"
+
+namespace scrapline {
+namespace {
+
+// A drawable, or a sorting group with its members.
+struct Entry {
+  Handle<Sorted> sorted;
+  Drawable* drawable = nullptr;
+  std::vector<Entry> members;
+  int rankInHierarchy = 0;
+};
+
+void Collect(const GameObject& object, std::vector<Entry>& outer) {
+  const auto rank = [](const std::vector<Entry>& entries) { return static_cast<int>(entries.size()); };
+  std::vector<Entry>* entries = &outer;
+  if (auto* group = object.GetComponent<SortingGroup>(); group && group->IsActiveAndEnabled()) {
+    entries = &outer.emplace_back(Entry{.sorted = group, .rankInHierarchy = rank(outer)}).members;
+  }
+  for (const auto& component : object.Components()) {
+    auto* drawable = dynamic_cast<Drawable*>(component.get());
+    if (drawable && drawable->IsActiveAndEnabled()) entries->push_back({drawable, drawable, {}, rank(*entries)});
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).ActiveSelf()) Collect(object.Child(i), *entries);
+  }
+}
+
+// Orders change without notice, so they are sorted in every frame.
+void Sort(std::vector<Entry>& entries) {
+  const auto place = [](const Entry& entry) {
+    return std::tuple(entry.sorted->sortingLayer, entry.sorted->sortingOrder, entry.rankInHierarchy);
+  };
+  const auto isBehind = [&](const Entry& a, const Entry& b) { return place(a) < place(b); };
+  if (!std::is_sorted(entries.begin(), entries.end(), isBehind)) std::sort(entries.begin(), entries.end(), isBehind);
+  for (Entry& entry : entries) Sort(entry.members);
+}
+
+// The world's drawables, collected again only when the hierarchy has changed.
+class DrawingOrder : public FrameSystem {
+ public:
+  const std::vector<Entry>& BackToFront() {
+    Scene& scene = Scene::Current();
+    if (std::exchange(version_, scene.HierarchyVersion()) != scene.HierarchyVersion()) {
+      entries_.clear();
+      Collect(scene.Top(), entries_);
+    }
+    Sort(entries_);
+    return entries_;
+  }
+
+ private:
+  std::uint64_t version_ = 0;
+  std::vector<Entry> entries_;
+};
+
+void Draw(const Entry& entry, DrawList& list) {
+  for (const Entry& member : entry.members) Draw(member, list);
+  if (!entry.drawable) return;
+  Guarded("drawing", [&] { entry.drawable->Draw(list); });
+  list.PopAllClips();
+}
+
+}  // namespace
+
+void DrawWorld(DrawList& list) {
+  const Camera* camera = Camera::Main();
+  const Rect steady = Camera::MainView();
+  const Rect shaken = camera ? Rect::Around(steady.Center() + camera->ShakeOffset(), steady.Size()) : steady;
+  list.Begin(steady, Screen::Get().Viewport());
+
+  Mesh background;
+  background.AddRect(steady, camera ? camera->backgroundColor : Camera::kDefaultBackground);
+  list.Add(background);
+
+  for (const Entry& entry : World::System<DrawingOrder>().BackToFront()) {
+    list.SetView(entry.sorted->sortingLayer == SortingLayer::Default ? shaken : steady);
+    Draw(entry, list);
+  }
+}
+
+Bitmap TakeScreenshot() {
+  DrawList list;
+  DrawWorld(list);
+  const PixelRect size = Screen::Get().Window();
+  VirtualWindow window({static_cast<float>(size.width), static_cast<float>(size.height)});
+  return WindowRenderer(window).Capture(list);
+}
+
+}  // namespace scrapline

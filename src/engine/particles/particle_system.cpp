@@ -1,0 +1,131 @@
+#include "engine/particles/particle_system.h"
+
+#include <utility>
+
+#include "base/random.h"
+#include "engine/scene/game_object.h"
+
+namespace scrapline {
+namespace {
+
+constexpr Vec2 kGravity{0, -9.81F};
+
+float Pick(RandomRange range) { return Random::Cosmetic().Range(range.min, range.max); }
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(ParticleSettings settings, int order) : settings(std::move(settings)) {
+  sortingOrder = order;
+}
+
+void ParticleSystem::Play() {
+  isEmitting_ = isBurstDue_ = hasRun_ = true;
+  loopTime_ = owed_ = 0;
+}
+
+void ParticleSystem::Emit(int count) {
+  count = std::min(count, settings.capacity - static_cast<int>(particles_.size()));
+  for (int i = 0; i < count; ++i) Emit(Conceive());
+}
+
+void ParticleSystem::Emit(const Particle& particle) {
+  hasRun_ = true;
+  if (static_cast<int>(particles_.size()) < settings.capacity && particle.lifetime > 0) particles_.push_back(particle);
+}
+
+Particle ParticleSystem::Conceive() const {
+  Random& random = Random::Cosmetic();
+  const Affine space = settings.followsObject ? Affine{} : Object().ToWorld();
+  const Vec2 inDisc = random.InsideUnitCircle() * settings.radius;
+  const Vec2 inBox = settings.box * Vec2{random.Range(-0.5F, 0.5F), random.Range(-0.5F, 0.5F)};
+  const Vec2 direction = Vec2::FromAngle(Pick(settings.direction));
+  return {.position = space.Point(inDisc + inBox),
+          .velocity = space.Vector(direction * Pick(settings.speed)),
+          .size = Pick(settings.size) * space.xAxis.Length(),
+          .lifetime = Pick(settings.lifetime),
+          .color = settings.colors.empty() ? kWhite : random.Pick(settings.colors),
+          .rotation = Pick(settings.rotation),
+          .spin = Pick(settings.spin),
+          .sprite = static_cast<std::size_t>(random.Int(0, static_cast<int>(settings.sprites.size())))};
+}
+
+void ParticleSystem::OnEnable() {
+  if (settings.playsOnEnable) Play();
+}
+
+void ParticleSystem::OnDisable() {
+  Stop();
+  Clear();
+  hasRun_ = false;
+}
+
+void ParticleSystem::Update() {
+  const float seconds = Time::Delta(settings.timing);
+  Move(seconds);
+  if (isEmitting_) RunEmission(seconds);
+  if (settings.deactivatesWhenDone && hasRun_ && !IsPlaying() && !IsAnyPlayingBelow()) Object().SetActive(false);
+}
+
+void ParticleSystem::Move(float seconds) {
+  if (particles_.empty()) return;
+  const Vec2 gained = (kGravity * settings.gravityScale + settings.acceleration) * seconds;
+  const float kept = std::exp(-settings.drag * seconds);
+  for (Particle& particle : particles_) {
+    particle.age += seconds;
+    particle.velocity = (particle.velocity + gained) * kept;
+    particle.position += particle.velocity * seconds;
+    particle.rotation += particle.spin * seconds;
+  }
+  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::RunEmission(float seconds) {
+  if (std::exchange(isBurstDue_, false)) Emit(settings.burst);
+  const auto duration = static_cast<float>(settings.duration.count());
+  owed_ += settings.perSecond * (settings.loops ? seconds : std::min(seconds, duration - loopTime_));
+  Emit(static_cast<int>(owed_));
+  owed_ -= std::floor(owed_);
+
+  loopTime_ += seconds;
+  if (loopTime_ < duration) return;
+  isEmitting_ = settings.loops;
+  isBurstDue_ = duration > 0;
+  loopTime_ = duration > 0 ? std::fmod(loopTime_, duration) : 0;
+}
+
+bool ParticleSystem::IsAnyPlayingBelow() const {
+  const auto systems = Object().GetComponentsInChildren<ParticleSystem>();
+  return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* system) { return system->IsPlaying(); });
+}
+
+void ParticleSystem::Draw(DrawList& list) {
+  const Affine toWorld = settings.followsObject ? Object().ToWorld() : Affine{};
+  mesh_.Clear();
+  for (const Particle& particle : particles_) {
+    const Sprite* sprite =
+        particle.sprite < settings.sprites.size() ? settings.sprites[particle.sprite].get() : nullptr;
+    if (mesh_.texture.get() != (sprite ? sprite->texture.get() : nullptr)) {
+      list.Add(mesh_, toWorld, kWhite, settings.blend);
+      mesh_.Clear();
+      if (sprite) mesh_.texture = sprite->texture;
+    }
+    AddQuad(particle, sprite);
+  }
+  list.Add(mesh_, toWorld, kWhite, settings.blend);
+}
+
+void ParticleSystem::AddQuad(const Particle& particle, const Sprite* sprite) {
+  const float life = particle.age / particle.lifetime;
+  const float width = particle.size * settings.sizeOverLife.At(life);
+  const float height = sprite ? width * sprite->size.y / sprite->size.x : width;
+  const float rotation = settings.facesVelocity ? particle.velocity.Angle() : particle.rotation;
+  const Affine place = Affine::Place(particle.position, rotation, {width, height});
+
+  mesh_.AddRect(Rect::Around({}, {1, 1}), sprite ? sprite->Uv() : Rect{},
+                particle.color * settings.colorOverLife.At(life));
+  for (Vertex& vertex : std::span(mesh_.vertices).last(Mesh::kVerticesPerQuad)) {
+    vertex.position = place.Point(vertex.position);
+  }
+}
+
+}  // namespace scrapline

@@ -1,0 +1,144 @@
+#include "engine/text/text_layout.h"
+
+#include <limits>
+
+#include "engine/text/fonts.h"
+#include "engine/text/line_breaks.h"
+
+namespace scrapline {
+namespace {
+
+// A line's room above and below its baseline, in ems; capitals and digits stand in its middle.
+constexpr float kAscent = 0.97F;
+constexpr float kDescent = 0.23F;
+
+constexpr int kShrinkSearchSteps = 7;
+// Lets a text fit a box that was made from its preferred size, in spite of rounding.
+constexpr float kSlack = 1.001F;
+
+struct Line {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  float width = 0;
+  float fontSize = 0;
+  float baseline = 0;  // below the top of the text
+};
+
+// A text broken into lines, at its full size.
+struct Paragraph {
+  std::vector<Line> lines;
+  Vec2 size;
+  bool splitsWord = false;
+
+  bool FitsIn(Vec2 room) const { return size.x <= room.x && size.y <= room.y; }
+};
+
+class LineBreaker {
+ public:
+  LineBreaker(std::span<const StyledCharacter> text, const TextStyle& style) : text_(text), style_(style) {
+    Fonts& fonts = Fonts::Get();
+    float pen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (i > 0) pen += fonts.Kerning(text[i - 1].code, text[i].code) * std::min(text[i - 1].size, text[i].size);
+      starts_.push_back(pen);
+      if (text[i].code != U'\n') pen += fonts.Advance(text[i].code) * text[i].size;
+      ends_.push_back(pen);
+    }
+  }
+
+  Paragraph Break(float maxWidth) const {
+    Paragraph paragraph;
+    for (std::size_t begin = 0; begin < text_.size();) {
+      Line line = Measure(begin, EndOfLine(begin, maxWidth, paragraph.splitsWord));
+      const float gap = paragraph.lines.empty() ? 0 : (style_.lineSpacing - 1) * (kAscent + kDescent) * line.fontSize;
+      line.baseline = paragraph.size.y + gap + kAscent * line.fontSize;
+      paragraph.size = {std::max(paragraph.size.x, line.width), line.baseline + kDescent * line.fontSize};
+      paragraph.lines.push_back(line);
+      begin = line.end;
+    }
+    return paragraph;
+  }
+
+  float OffsetInLine(const Line& line, std::size_t index) const { return starts_[index] - starts_[line.begin]; }
+
+ private:
+  std::size_t EndOfLine(std::size_t begin, float maxWidth, bool& splitsWord) const {
+    std::size_t lastChance = begin;
+    for (std::size_t i = begin; i < text_.size(); ++i) {
+      const char32_t code = text_[i].code;
+      if (code == U'\n') return i + 1;
+      if (!style_.wrap || i == begin || IsBlank(code)) continue;
+      if (MayBreakBetween(text_[i - 1].code, code)) lastChance = i;
+      if (ends_[i] - starts_[begin] <= maxWidth) continue;
+      if (lastChance > begin) return lastChance;
+      splitsWord = true;
+      return i;
+    }
+    return text_.size();
+  }
+
+  Line Measure(std::size_t begin, std::size_t end) const {
+    Line line{begin, end};
+    for (std::size_t i = begin; i < end; ++i) {
+      if (IsBlank(text_[i].code)) continue;
+      line.width = ends_[i] - starts_[begin];
+      line.fontSize = std::max(line.fontSize, text_[i].size);
+    }
+    if (line.fontSize == 0) line.fontSize = text_[begin].size;
+    return line;
+  }
+
+  std::span<const StyledCharacter> text_;
+  const TextStyle& style_;
+  // Where each character would start and end if all stood on one line.
+  std::vector<float> starts_;
+  std::vector<float> ends_;
+};
+
+// The largest scale, down to `least`, at which the text fits with its words whole.
+float ScaleToFit(const LineBreaker& breaker, Vec2 room, float least) {
+  const auto fitsAt = [&](float scale) {
+    const Paragraph paragraph = breaker.Break(room.x / scale);
+    return !paragraph.splitsWord && paragraph.FitsIn(room / scale);
+  };
+  if (least >= 1 || fitsAt(1)) return 1;
+  float tooLarge = 1;
+  for (int step = 0; step < kShrinkSearchSteps; ++step) {
+    const float middle = (least + tooLarge) / 2;
+    (fitsAt(middle) ? least : tooLarge) = middle;
+  }
+  return least;
+}
+
+// The share of the spare room that lies to the left of the text, or above it.
+float ShareBefore(TextAlign align) { return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5F : 1; }
+float ShareBefore(TextVerticalAlign align) {
+  return align == TextVerticalAlign::Top ? 0 : align == TextVerticalAlign::Middle ? 0.5F : 1;
+}
+
+float Limit(float length) { return length > 0 ? length * kSlack : std::numeric_limits<float>::infinity(); }
+
+}  // namespace
+
+TextLayout LayOutText(std::span<const StyledCharacter> text, const TextStyle& style, Rect box) {
+  const LineBreaker breaker(text, style);
+  const Vec2 room{Limit(box.Size().x), Limit(box.Size().y)};
+  const float scale = style.minSize > 0 ? ScaleToFit(breaker, room, style.minSize / style.size) : 1;
+  const Paragraph paragraph = breaker.Break(room.x / scale);
+
+  TextLayout layout{.size = paragraph.size * scale,
+                    .scale = scale,
+                    .lineCount = static_cast<int>(paragraph.lines.size()),
+                    .fits = paragraph.FitsIn(room / scale)};
+  layout.pens.reserve(text.size());
+  const float top = box.max.y - (box.Size().y - layout.size.y) * ShareBefore(style.verticalAlign);
+  for (const Line& line : paragraph.lines) {
+    const float left = box.min.x + (box.Size().x - line.width * scale) * ShareBefore(style.align);
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      layout.pens.push_back({left + breaker.OffsetInLine(line, i) * scale, top - line.baseline * scale});
+    }
+  }
+  return layout;
+}
+
+}  // namespace scrapline
