@@ -1,0 +1,103 @@
+#include "engine/physics/attachment.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/scene/game_object.h"
+
+namespace scrapline {
+namespace {
+
+constexpr float kMinEdgeLength = 2 * b2_linearSlop;
+constexpr float kMinThickness = b2_linearSlop;
+
+// Built from the local values, which unlike the world's stay exactly the same while the body moves.
+Affine ToBody(const GameObject& object, const GameObject& bodyObject) {
+  if (&object == &bodyObject) return Affine::Place({}, 0, object.WorldScale());
+  return ToBody(*object.Parent(), bodyObject) *
+         Affine::Place(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+}
+
+Polygon WithoutShortEdges(const Polygon& hull) {
+  Polygon kept;
+  for (const Vec2 corner : hull) {
+    if (kept.empty() ||
+        (Distance(corner, kept.back()) > kMinEdgeLength && Distance(corner, kept[0]) > kMinEdgeLength)) {
+      kept.push_back(corner);
+    }
+  }
+  return kept;
+}
+
+// False for a sliver. The shape is filled in by hand, since b2PolygonShape::Set aborts on what it cannot use.
+bool MakePolygon(const Polygon& corners, b2PolygonShape& shape) {
+  const Polygon hull = WithoutShortEdges(WithFewerCorners(ConvexHull(corners), kMaxPieceCorners));
+  if (hull.size() < 3 || !(SignedArea(hull) > BoundsOf(hull).Size().Length() * kMinThickness)) return false;
+
+  shape.m_count = static_cast<int>(hull.size());
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    const Vec2 along = (hull[(i + 1) % hull.size()] - hull[i]).Normalized();
+    shape.m_vertices[i] = {hull[i].x, hull[i].y};
+    shape.m_normals[i] = {along.y, -along.x};
+  }
+  b2MassData massData;
+  shape.ComputeMass(&massData, 1);
+  shape.m_centroid = massData.center;
+  return true;
+}
+
+bool MakeCircle(const ConvexShape& circle, b2CircleShape& shape) {
+  shape.m_p = {circle.corners[0].x, circle.corners[0].y};
+  shape.m_radius = circle.radius;
+  return circle.radius > kMinThickness;
+}
+
+}  // namespace
+
+Attachment::Attachment(Collider& source, std::uint64_t order, b2Body& body)
+    : collider(&source), serial(order), body_(body), parent_(source.Object().Parent()) {}
+
+Attachment::~Attachment() { DestroyFixtures(); }
+
+const Attachment& Attachment::Of(b2Fixture& fixture) {
+  return *reinterpret_cast<const Attachment*>(fixture.GetUserData().pointer);
+}
+
+bool Attachment::HasStrayed(const GameObject& bodyObject) const {
+  return collider->Object().Parent() != parent_ || !collider->Object().IsInside(bodyObject);
+}
+
+bool Attachment::Refresh(const GameObject& bodyObject, const PhysicsMaterial& bodyMaterial, LayerMatrix& layers) {
+  const GameObject& object = collider->Object();
+  const Source source{collider->Revision(), layers.Revision(), ToBody(object, bodyObject),
+                      collider->material.value_or(bodyMaterial), collider->isTrigger};
+  if (source == source_ && object.Layer() == layer_) return false;
+  source_ = source;
+  layer_ = object.Layer();
+  DestroyFixtures();
+
+  const LayerMatrix::Layer& layer = layers.Find(layer_);
+  b2FixtureDef definition;
+  definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  definition.friction = source.material.friction;
+  definition.restitution = source.material.bounciness;
+  definition.isSensor = source.isTrigger;
+  definition.filter.categoryBits = layer.bit;
+  definition.filter.maskBits = layer.collidesWith;
+  for (const ConvexShape& shape : collider->Shapes()) {
+    const ConvexShape placed = shape.Placed(source.toBody);
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    const bool isCircle = shape.corners.size() == 1;
+    if (!(isCircle ? MakeCircle(placed, circle) : MakePolygon(placed.corners, polygon))) continue;
+    definition.shape = isCircle ? static_cast<b2Shape*>(&circle) : &polygon;
+    fixtures_.push_back(body_.CreateFixture(&definition));
+  }
+  return true;
+}
+
+void Attachment::DestroyFixtures() {
+  for (b2Fixture* fixture : fixtures_) body_.DestroyFixture(fixture);
+  fixtures_.clear();
+}
+
+}  // namespace scrapline

@@ -1,0 +1,89 @@
+#include "engine/physics/contact_tracker.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/physics/solver_body.h"
+#include "engine/scene/game_object.h"
+
+namespace scrapline {
+namespace {
+
+std::pair<const SolverBody*, const SolverBody*> BodiesOf(b2Contact& contact) {
+  const SolverBody* const a = &SolverBody::Of(*contact.GetFixtureA()->GetBody());
+  const SolverBody* const b = &SolverBody::Of(*contact.GetFixtureB()->GetBody());
+  return a->serial < b->serial ? std::pair(a, b) : std::pair(b, a);
+}
+
+}  // namespace
+
+// A body that left and came back (a pooled object) has a new serial, and none of its old contacts.
+bool ContactTracker::Side::IsStillSimulated() const {
+  if (!body) return object && object->ActiveInHierarchy();
+  return body->solverBody_ && body->solverBody_->serial == serial;
+}
+
+void ContactTracker::Report(b2World& world) {
+  std::swap(previous_, current_);
+  Gather(world);
+
+  auto before = previous_.begin();
+  for (const Pair& pair : current_) {
+    for (; before != previous_.end() && before->key < pair.key; ++before) Raise(&RigidBody::contactEnded, *before);
+    const bool lasts = before != previous_.end() && before->key == pair.key;
+    if (lasts) ++before;
+    Raise(lasts ? &RigidBody::contactStayed : &RigidBody::contactBegan, pair);
+  }
+  for (; before != previous_.end(); ++before) Raise(&RigidBody::contactEnded, *before);
+}
+
+void ContactTracker::Gather(b2World& world) {
+  touches_.clear();
+  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching()) continue;
+    const auto [first, second] = BodiesOf(*contact);
+    touches_.push_back({{first->serial, second->serial}, contact});
+  }
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
+
+  current_.clear();
+  points_.clear();
+  for (const Touch& touch : touches_) {
+    if (current_.empty() || current_.back().key != touch.key) {
+      const auto [first, second] = BodiesOf(*touch.contact);
+      current_.push_back({touch.key,
+                          {first->object, first->rigidBody, first->serial},
+                          {second->object, second->rigidBody, second->serial},
+                          points_.size()});
+    }
+    AddToCurrentPair(*touch.contact);
+  }
+}
+
+void ContactTracker::AddToCurrentPair(b2Contact& contact) {
+  if (contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor()) return;
+  Pair& pair = current_.back();
+  pair.isTrigger = false;
+  b2WorldManifold manifold;
+  contact.GetWorldManifold(&manifold);
+  for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
+    points_.push_back({manifold.points[i].x, manifold.points[i].y});
+    ++pair.pointCount;
+  }
+}
+
+// Each listener may take bodies out of the simulation, so both sides are looked at anew for each.
+void ContactTracker::Raise(Event event, const Pair& pair) const {
+  const bool ended = event == &RigidBody::contactEnded;
+  const auto tell = [&](const Side& listener, const Side& other) {
+    if (!listener.body || !((*listener.body).*event).HasListeners()) return;
+    if (!listener.IsStillSimulated() || (!ended && !other.IsStillSimulated())) return;
+    const auto points = ended ? std::span<const Vec2>() : std::span(points_).subspan(pair.firstPoint, pair.pointCount);
+    ((*listener.body).*event).Emit({other.object, other.body, points, pair.isTrigger});
+  };
+  tell(pair.first, pair.second);
+  tell(pair.second, pair.first);
+}
+
+}  // namespace scrapline

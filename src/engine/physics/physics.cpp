@@ -1,0 +1,79 @@
+#include "engine/physics/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/physics/physics_system.h"
+
+namespace scrapline {
+namespace {
+
+class OverlapSearch : public b2QueryCallback {
+ public:
+  OverlapSearch(const b2Shape& shape, const QueryFilter& filter) : shape_(shape), filter_(filter) {}
+
+  void Run(ColliderList& results) {
+    b2AABB box;
+    shape_.ComputeAABB(&box, origin_, 0);
+    PhysicsSystem::Get().SyncedSolver().QueryAABB(this, box);
+
+    std::sort(found_.begin(), found_.end(), [](const auto* a, const auto* b) { return a->serial < b->serial; });
+    results.clear();
+    for (const Attachment* attachment : found_) results.emplace_back(attachment->collider);
+  }
+
+ private:
+  bool ReportFixture(b2Fixture* fixture) override {
+    const Attachment* const attachment = &Attachment::Of(*fixture);
+    if (std::find(found_.begin(), found_.end(), attachment) == found_.end() && filter_.Accepts(*attachment->collider) &&
+        b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, origin_, fixture->GetBody()->GetTransform())) {
+      found_.push_back(attachment);
+    }
+    return true;
+  }
+
+  const b2Shape& shape_;
+  const QueryFilter& filter_;
+  const b2Transform origin_{b2Vec2(0, 0), b2Rot(0)};
+  std::vector<const Attachment*> found_;
+};
+
+}  // namespace
+
+bool QueryFilter::Accepts(const Collider& collider) const {
+  if (collider.isTrigger && !includeTriggers) return false;
+  return layers.empty() || std::find(layers.begin(), layers.end(), collider.Object().Layer()) != layers.end();
+}
+
+void Physics::SetLayersCollide(std::string_view a, std::string_view b, bool collide) {
+  PhysicsSystem::Get().Layers().SetCollide(a, b, collide);
+}
+
+void Physics::OverlapBox(const Rect& box, const QueryFilter& filter, ColliderList& results) {
+  b2PolygonShape shape;
+  shape.SetAsBox(box.Size().x / 2, box.Size().y / 2, {box.Center().x, box.Center().y}, 0);
+  OverlapSearch(shape, filter).Run(results);
+}
+
+void Physics::OverlapCircle(Vec2 center, float radius, const QueryFilter& filter, ColliderList& results) {
+  b2CircleShape shape;
+  shape.m_p = {center.x, center.y};
+  shape.m_radius = radius;
+  OverlapSearch(shape, filter).Run(results);
+}
+
+Handle<Collider> Physics::OverlapCircle(Vec2 center, float radius, const QueryFilter& filter) {
+  ColliderList results;
+  OverlapCircle(center, radius, filter, results);
+  return results.empty() ? nullptr : results.front();
+}
+
+// With no radius at all, the solver's test would miss a point that lies inside.
+Handle<Collider> Physics::OverlapPoint(Vec2 point, const QueryFilter& filter) {
+  return OverlapCircle(point, b2_linearSlop, filter);
+}
+
+Seconds Physics::SolverTime() { return PhysicsSystem::Get().SolverTime(); }
+
+}  // namespace scrapline

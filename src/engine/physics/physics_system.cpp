@@ -1,0 +1,89 @@
+#include "engine/physics/physics_system.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+namespace scrapline {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+class SurfaceDrive : public b2ContactListener {
+  void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+    contact->SetTangentSpeed(Attachment::Of(*contact->GetFixtureA()).collider->surfaceSpeed +
+                             Attachment::Of(*contact->GetFixtureB()).collider->surfaceSpeed);
+  }
+};
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : solver_(std::make_unique<b2World>(b2Vec2(Physics::kGravity.x, Physics::kGravity.y))) {
+  static SurfaceDrive surfaceDrive;
+  solver_->SetContactListener(&surfaceDrive);
+}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::Add(RigidBody& body) {
+  MakeBody(body.Object(), &body);
+  for (Collider* collider : body.Object().GetComponentsInChildren<Collider>()) {
+    if (!collider->IsActiveAndEnabled() || collider->Body() != &body) continue;
+    Remove(*collider);
+    Add(*collider);
+  }
+}
+
+void PhysicsSystem::Remove(RigidBody& body) {
+  body.solverBody_->ReleaseAll(unbound_);
+  std::erase_if(bodies_, [&body](const auto& each) { return each->rigidBody == &body; });
+}
+
+void PhysicsSystem::Remove(Collider& collider) {
+  std::erase(unbound_, &collider);
+  const auto holder = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& body) { return body->Detach(collider); });
+  if (holder != bodies_.end() && (*holder)->IsUnused()) bodies_.erase(holder);
+}
+
+b2World& PhysicsSystem::SyncedSolver() {
+  BindColliders();
+  for (const auto& body : bodies_) body->Sync(layers_);
+  return *solver_;
+}
+
+void PhysicsSystem::FixedStep() {
+  b2World& solver = SyncedSolver();
+  for (const auto& body : bodies_) body->BeforeStep();
+
+  const auto start = std::chrono::steady_clock::now();
+  solver.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
+  solverTime_ += std::chrono::steady_clock::now() - start;
+
+  for (const auto& body : bodies_) body->AfterStep();
+  for (const auto& body : bodies_) body->UndoParentMove();
+  contacts_.Report(solver);
+}
+
+SolverBody& PhysicsSystem::MakeBody(GameObject& object, RigidBody* component) {
+  return *bodies_.emplace_back(std::make_unique<SolverBody>(*solver_, ++lastSerial_, object, component));
+}
+
+SolverBody* PhysicsSystem::BodyFor(Collider& collider) {
+  if (const RigidBody* body = collider.Body()) return body->solverBody_;
+  for (const auto& body : bodies_) {
+    if (&body->object == &collider.Object()) return body.get();
+  }
+  return &MakeBody(collider.Object(), nullptr);
+}
+
+void PhysicsSystem::BindColliders() {
+  for (const auto& body : bodies_) body->ReleaseStrays(unbound_);
+  if (unbound_.empty()) return;
+  for (Collider* collider : std::exchange(unbound_, {})) {
+    if (SolverBody* body = BodyFor(*collider)) body->Attach(*collider, ++lastSerial_);
+  }
+  std::erase_if(bodies_, [](const auto& body) { return body->IsUnused(); });
+}
+
+}  // namespace scrapline

@@ -1,0 +1,49 @@
+// Internal to the physics folder; the game uses physics.h, rigid_body.h and collider.h.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/solver_body.h"
+#include "engine/scene/world.h"
+
+namespace scrapline {
+
+// Keeps the solver in step with the scene. No game code runs inside the solver's step, so components may come and go
+// at any time.
+class PhysicsSystem : public FrameSystem {
+ public:
+  PhysicsSystem();
+  ~PhysicsSystem() override;
+
+  static PhysicsSystem& Get() { return World::System<PhysicsSystem>(); }
+
+  void Add(RigidBody& body);
+  void Remove(RigidBody& body);
+  void Add(Collider& collider) { unbound_.push_back(&collider); }
+  void Remove(Collider& collider);
+
+  // The solver, brought up to date for a query.
+  b2World& SyncedSolver();
+  LayerMatrix& Layers() { return layers_; }
+  Seconds SolverTime() const { return solverTime_; }
+
+  void FixedStep() override;
+
+ private:
+  SolverBody& MakeBody(GameObject& object, RigidBody* component);
+  // Null when the collider's body is not simulated.
+  SolverBody* BodyFor(Collider& collider);
+  void BindColliders();
+
+  std::unique_ptr<b2World> solver_;
+  std::vector<std::unique_ptr<SolverBody>> bodies_;  // in the order they were made
+  std::vector<Collider*> unbound_;                   // enabled, and waiting to be given a body
+  LayerMatrix layers_;
+  ContactTracker contacts_;
+  std::uint64_t lastSerial_ = 0;
+  Seconds solverTime_{};
+};
+
+}  // namespace scrapline
