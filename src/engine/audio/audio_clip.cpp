@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/device/files.h"
+#include "engine/assets/asset_store.h"
 
 namespace scrapline {
 namespace {
@@ -26,10 +26,8 @@ std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t offset) {
 
 }  // namespace
 
-std::string AudioFolder() { return AssetsFolder() + "/audio"; }
-
-AudioClipPtr LoadAudioClip(const std::string& key, const std::string& folder) {
-  const std::string path = fmt::format("{}/{}.wav", folder, key);
+AudioClipPtr LoadAudioClip(const std::string& key) {
+  const std::string path = fmt::format("{}/audio/{}.wav", AssetStore::Get().Folder(), key);
   std::ifstream file(path, std::ios::binary);
   if (!file) return nullptr;
 

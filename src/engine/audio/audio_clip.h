@@ -18,10 +18,7 @@ struct AudioClip {
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// Where the game's own clips lie.
-std::string AudioFolder();
-
-// The clip `<folder>/<key>.wav`, or null when there is no such file. Throws when the file is damaged.
-AudioClipPtr LoadAudioClip(const std::string& key, const std::string& folder = AudioFolder());
+// The clip `audio/<key>.wav` of the asset store, or null when there is no such file. Throws when the file is damaged.
+AudioClipPtr LoadAudioClip(const std::string& key);
 
 }  // namespace scrapline

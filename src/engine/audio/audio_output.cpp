@@ -177,6 +177,10 @@ AudioOutput::~AudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioOutput::SetPaused(bool paused) {
+  if (device_) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
 std::shared_ptr<AudioVoice> AudioOutput::Play(const AudioClip& clip, float gain, bool loop) {
   return current_ ? current_->Play(clip, gain, loop) : nullptr;
 }

@@ -51,6 +51,9 @@ class AudioOutput {
 
   bool IsOpen() const { return device_ != nullptr; }
 
+  // Holds everything that is sounding, for while the game is in the background.
+  void SetPaused(bool paused);
+
   // Starts a clip on the open output. Null when there is none, or when the clip cannot be played.
   static std::shared_ptr<AudioVoice> Play(const AudioClip& clip, float gain, bool loop);
 

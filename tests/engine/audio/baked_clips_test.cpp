@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/assets/asset_store.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 
@@ -57,7 +58,7 @@ struct Recording {
 
 std::vector<std::string> KeysStartingWith(const std::string& prefix) {
   std::vector<std::string> keys;
-  for (const auto& file : std::filesystem::directory_iterator(AudioFolder())) {
+  for (const auto& file : std::filesystem::directory_iterator(AssetStore::Get().Folder() + "/audio")) {
     if (file.path().stem().string().starts_with(prefix)) keys.push_back(file.path().stem());
   }
   EXPECT_FALSE(keys.empty());
