@@ -28,7 +28,7 @@ Handle<SoundManager> SoundManager::Instance() {
 }
 
 void SoundManager::Init() {
-  const Preferences& preferences = PREFS;
+  const Preferences& preferences = Device::Current().GetPreferences();
   bgmVolume_ = preferences.GetFloat(kBgmVolumeKey, 1);
   sfxVolume_ = preferences.GetFloat(kSfxVolumeKey, 1);
   isBgmOn_ = preferences.GetInt(kBgmOnKey, 1) == 1;
@@ -39,7 +39,7 @@ void SoundManager::Init() {
 
 void SoundManager::SetIsBgmOn(bool on) {
   isBgmOn_ = on;
-  PREFS.SetInt(kBgmOnKey, on ? 1 : 0);
+  Device::Current().GetPreferences().SetInt(kBgmOnKey, on ? 1 : 0);
   if (on) {
     PlayBgm(std::exchange(playingBgmWhenOff_, {}));
   } else if (!currentPlayingBgm_.empty()) {
@@ -94,7 +94,7 @@ bool SoundManager::IsPlayingThisBgm(const std::string& fileName) const {
 
 void SoundManager::SetIsSfxOn(bool on) {
   isSfxOn_ = on;
-  PREFS.SetInt(kSfxOnKey, on ? 1 : 0);
+  Device::Current().GetPreferences().SetInt(kSfxOnKey, on ? 1 : 0);
 }
 
 void SoundManager::SetSfxVolume(float vol) {
