@@ -43,7 +43,8 @@ SoundManagerAudio& AsyncSoundManager::PrepareEffect(const AudioRef& audio, float
   return Effects().Prepare(audio, volume, /*loop=*/false);
 }
 
-SoundManagerAudio& AsyncSoundManager::PlayEffect(const AudioClipPtr& clip, float volume, bool doNotDestroy, float fadeinTime) {
+SoundManagerAudio& AsyncSoundManager::PlayEffect(const AudioClipPtr& clip, float volume, bool doNotDestroy,
+                                                 float fadeinTime) {
   return Started(PrepareEffect(clip, volume, doNotDestroy), fadeinTime);
 }
 
@@ -61,7 +62,8 @@ SoundManagerAudio& AsyncSoundManager::PrepareFx(const AudioRef& audio, float vol
   return Fx().Prepare(audio, volume, loop);
 }
 
-SoundManagerAudio& AsyncSoundManager::PlayFx(const AudioClipPtr& clip, float volume, bool loop, bool doNotDestroy, float fadeinTime) {
+SoundManagerAudio& AsyncSoundManager::PlayFx(const AudioClipPtr& clip, float volume, bool loop, bool doNotDestroy,
+                                             float fadeinTime) {
   return Started(PrepareFx(clip, volume, loop, doNotDestroy), fadeinTime);
 }
 

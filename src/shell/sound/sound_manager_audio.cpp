@@ -15,10 +15,14 @@ constexpr Seconds kFadeStep = 50ms;
 
 std::function<float()> VolumeGroupOf(SoundManagerType type) {
   switch (type) {
-    case SoundManagerType::Effect: return AsyncSoundManager::MainEffectVolume;
-    case SoundManagerType::Fx: return AsyncSoundManager::MainFxVolume;
-    case SoundManagerType::Music: return AsyncSoundManager::MainMusicVolume;
-    case SoundManagerType::OneTime: return [] { return 1.f; };
+    case SoundManagerType::Effect:
+      return AsyncSoundManager::MainEffectVolume;
+    case SoundManagerType::Fx:
+      return AsyncSoundManager::MainFxVolume;
+    case SoundManagerType::Music:
+      return AsyncSoundManager::MainMusicVolume;
+    case SoundManagerType::OneTime:
+      return [] { return 1.f; };
   }
   LogError("{} is unknown.", EnumName(type));
   return nullptr;
@@ -120,7 +124,8 @@ void SoundManagerAudio::Fadeout(float fadeoutTime, std::function<void()> nextAct
     audioSource_->SetVolume(initial);
     if (nextAction) nextAction();
   };
-  transitionToken_ = RunFade(fadeoutTime, [initial](float progress) { return (1 - progress) * initial; }, finish);
+  transitionToken_ = RunFade(
+      fadeoutTime, [initial](float progress) { return (1 - progress) * initial; }, finish);
 }
 
 Task<> SoundManagerAudio::RunFade(float seconds, std::function<float(float)> volumeAt, std::function<void()> atEnd) {
@@ -152,7 +157,8 @@ void SoundManagerAudio::DestroyAudioSourceAsync() {
   if (!audioSource_) return;
   playingToken_.Cancel();
   const Seconds rest = audioClip_->length - audioSource_->Position();
-  playingToken_ = After(this, rest, [this] { DestroyAudioSource(); }, Timing::Real);
+  playingToken_ = After(
+      this, rest, [this] { DestroyAudioSource(); }, Timing::Real);
 }
 
 float SoundManagerAudio::FullVolume() const { return volume_ * mainVolumeGroup_() * AsyncSoundManager::MainVolume(); }

@@ -152,7 +152,8 @@ TEST_F(SoundManagerTest, MissingAndDamagedClipsAreSilentAndLoggedOnce) {
     sound->PlayBgm("bgm_missing");
     StepFrames();
   }
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("sfx_missing"), HasSubstr("sfx_damaged"), HasSubstr("bgm_missing")));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(HasSubstr("sfx_missing"), HasSubstr("sfx_damaged"), HasSubstr("bgm_missing")));
   EXPECT_EQ(SoundingVoices(), 1);
   EXPECT_TRUE(sound->IsPlayingThisBgm("bgm_lobby"));
 }
@@ -165,15 +166,54 @@ TEST_F(SoundManagerTest, IsNotMistakenForTheObjectThatHoldsTheVoices) {
 }
 
 TEST(SoundKeys, EveryKeyThatTheGamePlaysHasAClip) {
-  for (const char* key :
-       {"bgm_lobby", "bgm_stage", "bgm_boss", "bgm_gacha", "sfx_tap", "sfx_logo_show", "sfx_focus", "sfx_stage_failed",
-        "sfx_ding", "sfx_stage_clear", "sfx_reward", "sfx_inter_show", "sfx_review_popup_show", "sfx_menu_slotmachine",
-        "sfx_menu_stage", "sfx_robot_swoosh_1", "sfx_robot_swoosh_2", "sfx_robot_clank", "sfx_lv_up", "sfx_swoosh",
-        "sfx_next_wave_show", "sfx_next_wave_alert", "sfx_upgrade_toast_show", "sfx_crushing_start", "sfx_crush_hit",
-        "sfx_press_start", "sfx_pressing", "sfx_press_bump", "sfx_pop", "sfx_saw_wheel", "sfx_drone_laser",
-        "sfx_slicer_fire", "sfx_ufo_laser", "sfx_saw_hit", "sfx_thud_1", "sfx_thud_2", "sfx_thud_3", "sfx_thud_4",
-        "sfx_thud_5", "sfx_thud_6", "sfx_drop_belt_1", "sfx_drop_belt_2", "sfx_drop_belt_3", "sfx_exp",
-        "sfx_card_select", "sfx_machinegun_fire", "sfx_gatling_fire", "sfx_offline_reward"}) {
+  for (const char* key : {"bgm_lobby",
+                          "bgm_stage",
+                          "bgm_boss",
+                          "bgm_gacha",
+                          "sfx_tap",
+                          "sfx_logo_show",
+                          "sfx_focus",
+                          "sfx_stage_failed",
+                          "sfx_ding",
+                          "sfx_stage_clear",
+                          "sfx_reward",
+                          "sfx_inter_show",
+                          "sfx_review_popup_show",
+                          "sfx_menu_slotmachine",
+                          "sfx_menu_stage",
+                          "sfx_robot_swoosh_1",
+                          "sfx_robot_swoosh_2",
+                          "sfx_robot_clank",
+                          "sfx_lv_up",
+                          "sfx_swoosh",
+                          "sfx_next_wave_show",
+                          "sfx_next_wave_alert",
+                          "sfx_upgrade_toast_show",
+                          "sfx_crushing_start",
+                          "sfx_crush_hit",
+                          "sfx_press_start",
+                          "sfx_pressing",
+                          "sfx_press_bump",
+                          "sfx_pop",
+                          "sfx_saw_wheel",
+                          "sfx_drone_laser",
+                          "sfx_slicer_fire",
+                          "sfx_ufo_laser",
+                          "sfx_saw_hit",
+                          "sfx_thud_1",
+                          "sfx_thud_2",
+                          "sfx_thud_3",
+                          "sfx_thud_4",
+                          "sfx_thud_5",
+                          "sfx_thud_6",
+                          "sfx_drop_belt_1",
+                          "sfx_drop_belt_2",
+                          "sfx_drop_belt_3",
+                          "sfx_exp",
+                          "sfx_card_select",
+                          "sfx_machinegun_fire",
+                          "sfx_gatling_fire",
+                          "sfx_offline_reward"}) {
     EXPECT_TRUE(LoadAudioClip(key)) << key;
   }
 }
