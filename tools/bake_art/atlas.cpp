@@ -13,7 +13,7 @@ namespace scrapline {
 namespace {
 
 constexpr int kMaxPageSide = 2048;
-constexpr int kMargin = 2;  // texels of repeated edge, which keep filtering from reaching a neighbour
+constexpr int kMargin = 4;  // texels of repeated edge, which keep filtering and mipmaps from reaching a neighbour
 
 Extent BoxOf(const SpriteSource& sprite) {
   const Extent box{sprite.image.Width() + 2 * kMargin, sprite.image.Height() + 2 * kMargin};

@@ -9,7 +9,7 @@
 namespace scrapline {
 namespace {
 
-constexpr int kBleedTexels = 3;
+constexpr int kBleedTexels = 5;
 constexpr int kJpegQuality = 90;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

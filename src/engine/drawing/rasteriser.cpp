@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/drawing/mipmaps.h"
+
 namespace scrapline {
 namespace {
 
@@ -69,6 +71,7 @@ void Rasteriser::Upload(Texture& texture, SDL_Texture* copy) {
     const SDL_Rect target = ToSdl(area);
     Check(SDL_UpdateTexture(copy, &target, &texture.pixels_.At(area.x, area.y), texture.Width() * sizeof(Rgba8)) == 0);
   }
+  if (!texture.edited_.empty() && !texture.path_.empty()) AddMipmaps(copy);
   texture.edited_.clear();
   texture.uploadedBy_ = id_;
   if (!texture.keepsPixels_) texture.pixels_ = {};

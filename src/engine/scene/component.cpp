@@ -31,6 +31,7 @@ void Component::FollowActivation() {
   const bool shouldRun = awake_ && !retired_ && enabled_ && object_->ActiveInHierarchy();
   if (shouldRun == running_) return;
   running_ = shouldRun;
+  Scene::Current().NoteHierarchyChange();
   if (running_ && !started_) Scene::Current().starting_.emplace_back(this);
   Run(running_ ? &Component::OnEnable : &Component::OnDisable);
 }

@@ -93,7 +93,7 @@ float FontFace::Advance(char32_t code) const {
   return static_cast<float>(advance) / kMeasuringSize;
 }
 
-// The library has no direct way to ask for OpenType kerning, but it applies it when it measures a text. The spaces
+// The library has no direct way to ask for OpenType kerning, but it applies it when it measures a text. The bars
 // keep overhanging ink out of the measure.
 float FontFace::Kerning(char32_t left, char32_t right) const {
   const auto widthOf = [this](std::u32string_view codes) {
@@ -103,8 +103,8 @@ float FontFace::Kerning(char32_t left, char32_t right) const {
     TTF_SizeUTF8(measuring_.get(), text.c_str(), &width, nullptr);
     return static_cast<float>(width) / kMeasuringSize;
   };
-  const char32_t pair[] = {U' ', left, right, U' ', 0};
-  return widthOf(pair) - Advance(left) - Advance(right) - 2 * Advance(U' ');
+  const char32_t pair[] = {U'|', left, right, U'|', 0};
+  return widthOf(pair) - Advance(left) - Advance(right) - 2 * Advance(U'|');
 }
 
 Coverage FontFace::Render(char32_t code, int pixelSize) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kLongestTag = 32;
 constexpr float kLargestSize = 1000;
+// What relative sizes refer to when only the letters are wanted.
+constexpr float kTypicalSize = 48;
 
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 8> kNamedColors{{{"black", 0x000000},
                                                                                   {"white", 0xFFFFFF},
@@ -127,6 +129,6 @@ std::string ToUtf8(const std::vector<StyledCharacter>& characters) {
   return text;
 }
 
-std::string StripMarkup(std::string_view text) { return ToUtf8(ParseRichText(text, kLargestSize / 2)); }
+std::string StripMarkup(std::string_view text) { return ToUtf8(ParseRichText(text, kTypicalSize)); }
 
 }  // namespace scrapline

@@ -1,0 +1,79 @@
+#include "engine/drawing/draw_list.h"
+
+#include <gtest/gtest.h>
+
+namespace scrapline {
+namespace {
+
+Mesh Square(const TextureRef& texture, Vec2 center) {
+  Mesh mesh{texture};
+  mesh.AddRect(Rect::Around(center, {8, 8}), {{0, 0}, {1, 1}});
+  return mesh;
+}
+
+float AreaOf(const Mesh& mesh) {
+  float area = 0;
+  for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
+    const Vec2 corner = mesh.vertices[i].position;
+    area += std::abs(Cross(mesh.vertices[i + 1].position - corner, mesh.vertices[i + 2].position - corner)) / 2;
+  }
+  return area;
+}
+
+class DrawListTest : public testing::Test {
+ protected:
+  DrawListTest() { list.Begin({{0, 0}, {100, 100}}, {0, 0, 100, 100}); }
+
+  DrawList list;
+  TextureRef buttons = std::make_shared<Texture>(Bitmap(1, 1));
+  TextureRef labels = std::make_shared<Texture>(Bitmap(1, 1));
+};
+
+TEST_F(DrawListTest, MeshesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem) {
+  for (const float x : {10, 30, 50}) {
+    list.Add(Square(buttons, {x, 10}));
+    list.Add(Square(labels, {x, 10}));
+  }
+  EXPECT_EQ(list.DrawCalls(), 2);
+
+  list.Add(Square(buttons, {32, 12}));
+  ASSERT_EQ(list.DrawCalls(), 3);
+  EXPECT_EQ(list.Batches().back().texture, buttons);
+}
+
+TEST_F(DrawListTest, ClipsNestAndWhatCannotBeSeenIsDropped) {
+  list.Add(Square(buttons, {-20, 50}));
+  list.Add(Square(buttons, {50, 50}), {}, kClear);
+  list.PushClip({{10, 10}, {60, 60}});
+  list.PushClip({{40, 0}, {200, 30}});
+  list.Add(Square(buttons, {20, 20}));
+  EXPECT_EQ(list.DrawCalls(), 0);
+
+  list.Add(Square(buttons, {50, 20}));
+  list.PopClip();
+  list.Add(Square(buttons, {50, 20}));
+  ASSERT_EQ(list.DrawCalls(), 2);
+  EXPECT_EQ(list.Batches()[0].clip, (PixelRect{40, 70, 20, 20}));
+  EXPECT_EQ(list.Batches()[1].clip, (PixelRect{10, 40, 50, 50}));
+}
+
+TEST(MeshTest, SlicesAndTilesCoverTheirAreaExactlyAndStayWithinTheSprite) {
+  const Sprite sprite{.texture = std::make_shared<Texture>(Bitmap(64, 64)),
+                      .texels = {16, 16, 32, 32},
+                      .size = {32, 32},
+                      .border = {10, 4, 10, 4}};
+  for (const Vec2 size : {Vec2{100, 50}, Vec2{12, 5}, Vec2{32, 32}, Vec2{0, 9}}) {
+    Mesh sliced;
+    sliced.AddSliced(sprite, Rect::Around({3, 3}, size));
+    Mesh tiled;
+    tiled.AddTiled(sprite, Rect::Around({3, 3}, size), {7, 7}, {-2.25F, 0.5F});
+    for (const Mesh& mesh : {sliced, tiled}) {
+      EXPECT_NEAR(AreaOf(mesh), size.x * size.y, 0.01F);
+      for (const Vertex& vertex : mesh.vertices)
+        EXPECT_TRUE((Rect{{0.25F, 0.25F}, {0.75F, 0.75F}}).Contains(vertex.uv));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace scrapline

@@ -1,0 +1,174 @@
+#include "engine/drawing/world_picture.h"
+
+#include "engine/drawing/sprite_renderer.h"
+#include "engine/drawing/window_renderer.h"
+#include "platform/device/files.h"
+#include "platform/device/virtual_window.h"
+#include "support/picture.h"
+#include "support/world_test.h"
+
+namespace scrapline {
+namespace {
+
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+
+class WorldPictureTest : public WorldTest {
+ protected:
+  WorldPictureTest() { screen.Resize(180, 320); }
+
+  // Two world units wide.
+  static SpriteRenderer& AddSquare(Rgba8 color, int order = 0, GameObject* parent = nullptr) {
+    return GameObject::Create("square", parent)
+        .AddComponent<SpriteRenderer>(Sprite::FromBitmap("square", Bitmap(32, 32, color), 16), order);
+  }
+
+  Rgba8 Shown(Vec2 point = {}) {
+    DrawList list;
+    DrawWorld(list);
+    return PixelAt(renderer.Capture(list), point);
+  }
+
+  Screen screen;
+  VirtualWindow window{{180, 320}};
+  WindowRenderer renderer{window};
+};
+
+TEST_F(WorldPictureTest, LayerComesBeforeOrderAndOrderBeforeHierarchy) {
+  SpriteRenderer& red = AddSquare(kRed);
+  SpriteRenderer& green = AddSquare(kGreen);
+  EXPECT_EQ(Shown(), kGreen);
+  red.sortingOrder = 1;
+  EXPECT_EQ(Shown(), kRed);
+  red.sortingOrder = 0;
+  EXPECT_EQ(Shown(), kGreen);
+  red.Object().SetAsLastSibling();
+  EXPECT_EQ(Shown(), kRed);
+  green.sortingOrder = -5;
+  green.sortingLayer = SortingLayer::UI;
+  EXPECT_EQ(Shown(), kGreen);
+  green.SetEnabled(false);
+  EXPECT_EQ(Shown(), kRed);
+  red.DestroyComponent();
+  StepFrames();
+  EXPECT_EQ(Shown(), Rgba8::From(Camera::kDefaultBackground));
+}
+
+TEST_F(WorldPictureTest, ASortingGroupTakesOnePlaceForItsMembers) {
+  auto& group = GameObject::Create("gear").AddComponent<SortingGroup>();
+  AddSquare(kRed, 100, &group.Object());
+  AddSquare(kBlue, 99, &group.Object());
+  AddSquare(kGreen, 10);
+  EXPECT_EQ(Shown(), kGreen);
+  group.sortingOrder = 20;
+  EXPECT_EQ(Shown(), kRed);
+}
+
+TEST_F(WorldPictureTest, ASpriteStandsUprightOnItsPivotAndFlipsAroundIt) {
+  Bitmap pixels(32, 32, kRed);
+  pixels.Fill({0, 0, 16, 16}, kGreen);
+  Sprite sprite = *Sprite::FromBitmap("flag", pixels, 16);
+  sprite.pivot = {0, 0};
+  auto& flag = GameObject::Create("flag").AddComponent<SpriteRenderer>(std::make_shared<Sprite>(sprite));
+  EXPECT_EQ(Shown({0.5F, 1.5F}), kGreen);
+  EXPECT_EQ(Shown({0.5F, 0.5F}), kRed);
+
+  flag.flipX = true;
+  flag.Object().SetLocalScale(2);
+  EXPECT_EQ(Shown({-1, 3}), kGreen);
+  EXPECT_EQ(flag.Bounds(), (Rect{{-4, 0}, {0, 4}}));
+}
+
+TEST_F(WorldPictureTest, ACutShowsInTheNextFrameWhicheverRendererDrewTheLast) {
+  Bitmap pixels(32, 32, kRed);
+  const auto region = std::make_shared<TextureRegion>(pixels);
+  AddSquare(kGreen);
+  AddSquare(kBlue).ownPixels = region;
+  EXPECT_EQ(Shown({-0.5F, 0.5F}), kRed);
+
+  for (const int x : {0, 16}) {
+    pixels.Fill({x, 0, 16, 16}, {});
+    region->Write(pixels, {x, 0, 16, 16});
+    const Vec2 bite{x / 16.0F - 0.5F, 0.5F};
+    if (x > 0) EXPECT_EQ(PixelAt(TakeScreenshot(), bite), kGreen);
+    EXPECT_EQ(Shown(bite), kGreen);
+  }
+  EXPECT_EQ(Shown({0, -0.5F}), kRed);
+}
+
+TEST_F(WorldPictureTest, FineLinesOfBakedArtBlendWhenDrawnSmallAndSurviveTheirUpload) {
+  Bitmap lines(128, 128, kBlue);
+  for (int x = 0; x < lines.Width(); x += 4) lines.Fill({x, 0, 1, lines.Height()}, kRed);
+  const TemporaryFolder folder;
+  lines.SavePng(folder.Path() / "lines.png");
+  const auto page = std::make_shared<Texture>(folder.Path() / "lines.png");
+  GameObject::Create("lines").AddComponent<SpriteRenderer>(
+      std::make_shared<Sprite>(Sprite{.texture = page, .texels = lines.Area(), .size = {128, 128}}));
+
+  EXPECT_NEAR(Shown().r, 255 / 4, 3);
+  EXPECT_EQ(page->Pixels().At(4, 0), kRed);
+}
+
+TEST_F(WorldPictureTest, AFailingDrawableIsLoggedAndLeavesNoClipBehind) {
+  struct Failing : Drawable {
+    void Draw(DrawList& list) override {
+      list.PushClip({});
+      throw std::runtime_error("broken");
+    }
+  };
+  GameObject::Create("failing").AddComponent<Failing>();
+  AddSquare(kRed);
+  EXPECT_EQ(Shown(), kRed);
+  EXPECT_EQ(log.TakeErrors().size(), 1U);
+}
+
+TEST_F(WorldPictureTest, AShakeMovesOnlyTheWorldsPictureAndDiesDownEvenInAPause) {
+  auto& camera = GameObject::Create("camera").AddComponent<Camera>();
+  AddSquare(kRed);
+  AddSquare(kGreen).sortingLayer = SortingLayer::UI;
+  const auto cornerOfBatch = [](int batch) {
+    DrawList list;
+    DrawWorld(list);
+    return list.Batches()[batch].bounds.min;
+  };
+  const Vec2 rest = cornerOfBatch(1);
+  const Rect view = Camera::MainView();
+
+  camera.shakePresets["Bump"] = {.duration = 300ms};
+  camera.Shake("Bump");
+  StepFrames();
+  EXPECT_NE(cornerOfBatch(1), rest);
+  EXPECT_EQ(cornerOfBatch(2), rest);
+  EXPECT_EQ(Camera::MainView(), view);
+
+  Time::SetScale(0);
+  StepFor(300ms);
+  EXPECT_EQ(cornerOfBatch(1), rest);
+}
+
+using ScreenTest = WorldTest;
+
+TEST_F(ScreenTest, TheViewKeepsItsWidthAndTheRestOfTheWindowBecomesBars) {
+  struct Case {
+    int width;
+    int height;
+    PixelRect viewport;
+    float viewHeight;
+  };
+  Screen screen;
+  for (const Case& c : {Case{750, 1334, {0, 0, 750, 1334}, 20}, Case{1080, 2340, {0, 0, 1080, 2340}, 24.375F},
+                        Case{2000, 1334, {625, 0, 750, 1334}, 20}, Case{450, 2000, {0, 480, 450, 1040}, 26}}) {
+    screen.Resize(c.width, c.height);
+    EXPECT_EQ(screen.Viewport(), c.viewport);
+    EXPECT_NEAR(Camera::MainView().Size().y, c.viewHeight, 0.02F);
+    const Vec2 middle = screen.WindowToScreen({c.width / 2.0F, c.height / 2.0F});
+    EXPECT_LT(Camera::ScreenToWorld(middle).Length(), 1e-3F);
+    EXPECT_LT(Distance(Camera::WorldToScreen(Camera::MainView().max), screen.Size()), 0.01F);
+  }
+  screen.Resize(0, 0);
+  EXPECT_GT(screen.PixelsPerUnit(), 0);
+}
+
+}  // namespace
+}  // namespace scrapline
