@@ -43,6 +43,8 @@ class Component : public Owner {
   virtual void OnDisable() {}
   // Once, if Awake ran. Everything that is destroyed along with it is still there.
   virtual void OnDestroy() {}
+  // Whenever the object has been given another parent, awake or not.
+  virtual void OnParentChanged() {}
 
   void Run(void (Component::*step)());
   void WakeIfActive();
