@@ -7,10 +7,11 @@
 namespace scrapline {
 namespace {
 
-constexpr int kAlpha = 3;
 constexpr int kHalfOpaque = 128;
 // The outline colour of the game's art, so that a bite looks drawn with the same pen.
-constexpr std::array<float, 3> kRimColor{0x1b, 0x1b, 0x2f};
+constexpr Rgba8 kRimColor{0x1b, 0x1b, 0x2f};
+
+PixelRect ToPixels(const GridRect& area) { return {area.minX, area.minY, area.Width(), area.Height()}; }
 
 int CellsFor(int texels, int cellSize) { return (texels + cellSize - 1) / cellSize; }
 
@@ -25,45 +26,42 @@ GridRect TexelsUnder(const Rect& box, const Affine& toTexels, const GridRect& li
 }
 
 // `distance` is how far the texel lies outside the cut; it and `rim` are in texels.
-void CutTexel(std::uint8_t* texel, float distance, float rim, float strength) {
+void CutTexel(Rgba8& texel, float distance, float rim, float strength) {
   const float removed = Clamp01(0.5F - distance) * strength;
   const float darkened = Clamp01(0.5F + rim - distance) * strength;
-  for (std::size_t channel = 0; channel < kRimColor.size(); ++channel) {
-    texel[channel] = static_cast<std::uint8_t>(Lerp<float>(texel[channel], kRimColor[channel], darkened));
-  }
-  texel[kAlpha] = static_cast<std::uint8_t>(static_cast<float>(texel[kAlpha]) * (1 - removed));
+  const auto mix = [](float from, float to, float amount) { return static_cast<std::uint8_t>(Lerp(from, to, amount)); };
+  texel = {mix(texel.r, kRimColor.r, darkened), mix(texel.g, kRimColor.g, darkened),
+           mix(texel.b, kRimColor.b, darkened), mix(texel.a, 0, removed)};
 }
 
 }  // namespace
 
-CutPicture::CutPicture(int width, int height, std::vector<std::uint8_t> rgba, int cellSize)
-    : width_(width),
-      height_(height),
+CutPicture::CutPicture(Bitmap texels, int cellSize)
+    : texels_(std::move(texels)),
       cellSize_(cellSize),
-      rgba_(std::move(rgba)),
-      mask_(CellsFor(width, cellSize), CellsFor(height, cellSize)) {
+      mask_(CellsFor(texels_.Width(), cellSize), CellsFor(texels_.Height(), cellSize)) {
   const GridRect cells = mask_.Extent();
   for (int y = 0; y < cells.endY; ++y) {
     for (int x = 0; x < cells.endX; ++x) mask_.Set(x, y, IsMostlyOpaque(x, y));
   }
 }
 
-void CutPicture::Cut(const StampShape& shape, const Affine& stampToTexels, float rimWidth, float strength) {
+bool CutPicture::Cut(const StampShape& shape, const Affine& stampToTexels, float rimWidth, float strength) {
   const float texelsPerUnit = std::sqrt(std::abs(Cross(stampToTexels.xAxis, stampToTexels.yAxis)));
-  if (shape.IsEmpty() || !std::isnormal(texelsPerUnit)) return;
+  if (shape.IsEmpty() || !std::isnormal(texelsPerUnit)) return false;
   shape.Prepare();
 
   const float rim = std::min(rimWidth * texelsPerUnit, StampShape::kReach * texelsPerUnit - 1);
   const float margin = (rim + 1) / texelsPerUnit;
   const Rect reach = Rect::Around(shape.Bounds().Center(), shape.Bounds().Size() + Vec2{margin, margin} * 2);
   const GridRect texels = TexelsUnder(reach, stampToTexels, Extent());
-  if (texels.IsEmpty()) return;
+  if (texels.IsEmpty()) return false;
 
   const Affine texelsToStamp = stampToTexels.Inverse();
   for (int y = texels.minY; y < texels.endY; ++y) {
     for (int x = texels.minX; x < texels.endX; ++x) {
-      std::uint8_t* const texel = rgba_.data() + Offset(x, y);
-      if (texel[kAlpha] == 0) continue;
+      Rgba8& texel = texels_.At(x, y);
+      if (texel.a == 0) continue;
       const Vec2 center{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
       const float distance = shape.DistanceAt(texelsToStamp.Point(center)) * texelsPerUnit;
       if (distance < rim + 0.5F) CutTexel(texel, distance, rim, strength);
@@ -78,6 +76,7 @@ void CutPicture::Cut(const StampShape& shape, const Affine& stampToTexels, float
     }
   }
   ClearStrayTexels(cells);
+  return true;
 }
 
 void CutPicture::Erase(const Region& island) {
@@ -85,17 +84,13 @@ void CutPicture::Erase(const Region& island) {
   ClearStrayTexels(BoundsOf(island).Grown(2));
 }
 
-CutPicture CutPicture::Extract(const Region& island, GridRect& area) const {
+CutPicture CutPicture::Extract(const Region& island, PixelRect& area) const {
   const GridRect cells = BoundsOf(island).Grown(1).ClippedTo(mask_.Extent());
-  area = TexelsOf(cells);
+  area = ToPixels(TexelsOf(cells));
 
   CutPicture piece;
-  piece.width_ = area.Width();
-  piece.height_ = area.Height();
+  piece.texels_ = texels_.Crop(area);
   piece.cellSize_ = cellSize_;
-  for (int y = area.minY; y < area.endY; ++y) {
-    piece.rgba_.insert(piece.rgba_.end(), Texel(area.minX, y), Texel(area.endX, y));
-  }
   Region moved = island;
   for (CellRun& run : moved) run = {run.row - cells.minY, run.begin - cells.minX, run.end - cells.minX};
   piece.mask_ = CellMask(cells.Width(), cells.Height());
@@ -104,13 +99,13 @@ CutPicture CutPicture::Extract(const Region& island, GridRect& area) const {
   return piece;
 }
 
-GridRect CutPicture::TakeChanged() { return std::exchange(changed_, {}); }
+PixelRect CutPicture::TakeChanged() { return ToPixels(std::exchange(changed_, {})); }
 
 bool CutPicture::IsMostlyOpaque(int cellX, int cellY) const {
   const GridRect texels = TexelsOf({cellX, cellY, cellX + 1, cellY + 1});
   int alphaSum = 0;
   for (int y = texels.minY; y < texels.endY; ++y) {
-    for (int x = texels.minX; x < texels.endX; ++x) alphaSum += Texel(x, y)[kAlpha];
+    for (int x = texels.minX; x < texels.endX; ++x) alphaSum += texels_.At(x, y).a;
   }
   return alphaSum >= kHalfOpaque * cellSize_ * cellSize_;
 }
@@ -123,7 +118,7 @@ void CutPicture::ClearStrayTexels(const GridRect& cells) {
       if (mask_.IsNearSolid(cellX, cellY)) continue;
       const GridRect texels = TexelsOf({cellX, cellY, cellX + 1, cellY + 1});
       for (int y = texels.minY; y < texels.endY; ++y) {
-        for (int x = texels.minX; x < texels.endX; ++x) rgba_[Offset(x, y) + kAlpha] = 0;
+        for (int x = texels.minX; x < texels.endX; ++x) texels_.At(x, y).a = 0;
       }
     }
   }

@@ -6,6 +6,8 @@ namespace scrapline {
 namespace {
 
 constexpr int kCircleCorners = 24;
+constexpr int kTracedCorners = 72;
+constexpr float kTraceStep = 1.0F / 256;
 
 float SignedDistance(const Polygon& outline, Vec2 point) {
   float nearestSquared = std::numeric_limits<float>::max();
@@ -22,10 +24,28 @@ float SignedDistance(const Polygon& outline, Vec2 point) {
   return std::sqrt(nearestSquared) * (inside ? -1.0F : 1.0F);
 }
 
+// The last opaque point on the way from the middle of the picture to its edge.
+Vec2 TraceOutward(const Bitmap& pixels, Vec2 direction) {
+  Vec2 last;
+  for (Vec2 point; std::abs(point.x) < 0.5F && std::abs(point.y) < 0.5F; point += direction * kTraceStep) {
+    const auto x = static_cast<int>((0.5 + point.x) * pixels.Width());
+    const auto y = static_cast<int>((0.5 - point.y) * pixels.Height());
+    if (pixels.At(x, y).a >= 128) last = point;
+  }
+  return last;
+}
+
 }  // namespace
 
 StampShape::StampShape(Polygon outline) {
-  if (outline.size() >= 3) field_ = std::make_shared<Field>(Field{std::move(outline)});
+  if (outline.size() < 3) return;
+  // Every pooled projectile brings its own shape, and preparing one costs as much as a whole frame's physics.
+  static std::vector<std::weak_ptr<Field>> fieldsInUse;
+  std::erase_if(fieldsInUse, [](const auto& field) { return field.expired(); });
+  for (const auto& field : fieldsInUse) {
+    if (field.lock()->outline == outline) field_ = field.lock();
+  }
+  if (!field_) fieldsInUse.push_back(field_ = std::make_shared<Field>(Field{std::move(outline)}));
 }
 
 StampShape StampShape::Circle(float radius) { return Star(kCircleCorners / 2, radius, radius); }
@@ -35,6 +55,16 @@ StampShape StampShape::Star(int teeth, float outerRadius, float innerRadius) {
   for (int corner = 0; corner < 2 * teeth; ++corner) {
     const float degrees = 180 * static_cast<float>(corner) / static_cast<float>(teeth);
     outline.push_back(Vec2::FromAngle(degrees) * (corner % 2 == 0 ? outerRadius : innerRadius));
+  }
+  return StampShape(std::move(outline));
+}
+
+StampShape StampShape::FromSprite(const SpriteRef& sprite) {
+  if (!sprite || sprite->texels.IsEmpty()) return {};
+  const Bitmap pixels = sprite->Pixels();
+  Polygon outline;
+  for (int corner = 0; corner < kTracedCorners; ++corner) {
+    outline.push_back(TraceOutward(pixels, Vec2::FromAngle(360 * static_cast<float>(corner) / kTracedCorners)));
   }
   return StampShape(std::move(outline));
 }

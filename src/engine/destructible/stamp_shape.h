@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "engine/drawing/sprite.h"
 #include "engine/physics/polygon.h"
 
 namespace scrapline {
 
-// The shape of a cut: an outline inside the square from -0.5 to 0.5. Copies are cheap and share their preparation,
-// so keep one of each shape (a static is fine) and hand out copies.
+// The shape of a cut: an outline inside the square from -0.5 to 0.5. Copies are cheap, and equal shapes share their
+// preparation.
 class StampShape {
  public:
   // Beyond this distance from the outline, DistanceAt no longer grows.
@@ -20,6 +21,8 @@ class StampShape {
   static StampShape Circle(float radius);
   // A toothed bite.
   static StampShape Star(int teeth, float outerRadius, float innerRadius);
+  // The outline of a sprite that fills the square, as seen from its middle. No sprite cuts nothing.
+  static StampShape FromSprite(const SpriteRef& sprite);
 
   bool IsEmpty() const { return field_ == nullptr; }
 

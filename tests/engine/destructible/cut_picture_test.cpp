@@ -10,7 +10,7 @@ namespace {
 constexpr int kCell = 4;
 
 CutPicture WhiteSlab(int width, int height) {
-  return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255), kCell};
+  return {Bitmap(width, height, Rgba8::From(kWhite)), kCell};
 }
 
 void Bite(CutPicture& picture, Vec2 center, float radius) {
@@ -30,11 +30,11 @@ TEST(CutPicture, ABiteIsCountedAndGetsADarkRim) {
   Bite(picture, {80, 0}, 40);
 
   EXPECT_NEAR(picture.Mask().SolidCount() * kCell * kCell, 160 * 160 - kPi * 40 * 40 / 2, 100);
-  EXPECT_EQ(picture.Texel(80, 30)[3], 0);
-  EXPECT_EQ(picture.Texel(80, 43)[3], 255);
-  EXPECT_LT(picture.Texel(80, 43)[0], 40);
-  EXPECT_EQ(picture.Texel(80, 50)[0], 255);
-  EXPECT_LT(picture.TakeChanged().Height(), 60);
+  EXPECT_EQ(picture.Texels().At(80, 30).a, 0);
+  EXPECT_EQ(picture.Texels().At(80, 43).a, 255);
+  EXPECT_LT(picture.Texels().At(80, 43).r, 40);
+  EXPECT_EQ(picture.Texels().At(80, 50).r, 255);
+  EXPECT_LT(picture.TakeChanged().height, 60);
   EXPECT_TRUE(picture.TakeChanged().IsEmpty());
 }
 
@@ -44,15 +44,15 @@ TEST(CutPicture, AnIslandMovesIntoAPictureOfItsOwn) {
   const auto islands = Islands(picture.Mask().SolidRegion());
   ASSERT_EQ(islands.size(), 2U);
 
-  GridRect area;
+  PixelRect area;
   const CutPicture piece = picture.Extract(islands[1], area);
   picture.Erase(islands[1]);
 
   EXPECT_EQ(piece.Mask().SolidCount(), CellCount(islands[1]));
   EXPECT_EQ(picture.Mask().SolidCount(), CellCount(islands[0]));
-  EXPECT_LT(area.Width(), 50);
-  EXPECT_EQ(piece.Texel(190 - area.minX, 20)[3], 255);
-  EXPECT_EQ(picture.Texel(190, 20)[3], 0);
+  EXPECT_LT(area.width, 50);
+  EXPECT_EQ(piece.Texels().At(190 - area.x, 20).a, 255);
+  EXPECT_EQ(picture.Texels().At(190, 20).a, 0);
 }
 
 TEST(Islands, JoinAroundBendsButNotAcrossCorners) {

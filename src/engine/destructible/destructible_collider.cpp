@@ -1,0 +1,45 @@
+#include "engine/destructible/destructible_collider.h"
+
+#include "engine/destructible/convex_cover.h"
+#include "engine/destructible/destructible_sprite.h"
+#include "engine/scene/game_object.h"
+
+namespace scrapline {
+namespace {
+
+// A pile of small objects must stay cheap; the few large ones need more pieces to show their bites.
+constexpr float kUsualPieces = 5;
+constexpr float kMostPieces = 14;
+constexpr float kPiecesPerSquareUnit = 1;
+
+}  // namespace
+
+void DestructibleCollider::Awake() {
+  sprite_ = Object().RequireComponent<DestructibleSprite>();
+  sprite_->changed.Connect(this, [this] {
+    isStale_ = true;
+    if (!sprite_->IsCut()) FollowPixels();
+  });
+  FollowPixels();
+}
+
+void DestructibleCollider::FixedUpdate() {
+  if (isStale_) FollowPixels();
+}
+
+void DestructibleCollider::FollowPixels() {
+  isStale_ = false;
+  const Affine toLocal = sprite_->CellsToLocal();
+  const float cellSize = toLocal.xAxis.Length();
+  float area = 0;
+  for (const Region& island : sprite_->GetIslands()) area += static_cast<float>(CellCount(island)) * cellSize * cellSize;
+  const auto maxPieces = static_cast<std::size_t>(std::clamp(area * kPiecesPerSquareUnit, kUsualPieces, kMostPieces));
+
+  std::vector<ConvexShape> shapes;
+  for (Polygon& piece : ConvexCover(sprite_->GetIslands(), maxPieces, tolerance / cellSize)) {
+    shapes.push_back(ConvexShape{std::move(piece)}.Placed(toLocal));
+  }
+  SetShapes(std::move(shapes));
+}
+
+}  // namespace scrapline
