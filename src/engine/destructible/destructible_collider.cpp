@@ -32,7 +32,8 @@ void DestructibleCollider::FollowPixels() {
   const Affine toLocal = sprite_->CellsToLocal();
   const float cellSize = toLocal.xAxis.Length();
   float area = 0;
-  for (const Region& island : sprite_->GetIslands()) area += static_cast<float>(CellCount(island)) * cellSize * cellSize;
+  for (const Region& island : sprite_->GetIslands())
+    area += static_cast<float>(CellCount(island)) * cellSize * cellSize;
   const auto maxPieces = static_cast<std::size_t>(std::clamp(area * kPiecesPerSquareUnit, kUsualPieces, kMostPieces));
 
   std::vector<ConvexShape> shapes;

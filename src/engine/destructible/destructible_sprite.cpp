@@ -10,7 +10,7 @@ namespace {
 constexpr float kRimWidth = 0.055F;  // world units: the weight of the art's outline
 
 // A loose part is a crumb when it is smaller than both of these.
-constexpr float kCrumbArea = 0.2F;  // square units
+constexpr float kCrumbArea = 0.2F;    // square units
 constexpr float kCrumbShare = 0.15F;  // of what is left
 
 Vec2 SizeOf(const PixelRect& area) { return {static_cast<float>(area.width), static_cast<float>(area.height)}; }

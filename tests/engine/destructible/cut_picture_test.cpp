@@ -9,9 +9,7 @@ namespace {
 
 constexpr int kCell = 4;
 
-CutPicture WhiteSlab(int width, int height) {
-  return {Bitmap(width, height, Rgba8::From(kWhite)), kCell};
-}
+CutPicture WhiteSlab(int width, int height) { return {Bitmap(width, height, Rgba8::From(kWhite)), kCell}; }
 
 void Bite(CutPicture& picture, Vec2 center, float radius) {
   picture.Cut(StampShape::Circle(0.5F), StampMatrix(center, Vec2{radius, radius} * 2), 0.08F, 1);

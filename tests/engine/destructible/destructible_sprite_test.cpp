@@ -113,12 +113,15 @@ TEST_F(DestructibleSpriteTest, ASawKeepsOneContactWithWhatItCuts) {
   EXPECT_EQ(counts.stayed, 19);
 }
 
+constexpr int kDropped = 12;
+
 // Saws a pile on a sinking platform, lets it settle, and returns where everything lies.
 std::vector<Vec2> SawAPile(std::uint64_t seed) {
   World world;
   Random random(seed);
   GameObject& platform = GameObject::Create("Platform");
-  AddFloor().Object().SetParent(&platform);
+  auto& belt = AddFloor().Object().RequireComponent<Collider>();
+  belt.Object().SetParent(&platform);
   for (const float x : {-4.0F, 4.0F}) AddBox("Wall", {x, 5}, {2, 30}, BodyType::Static);
 
   GameObject& saw = platform.AddChild("Saw");
@@ -128,24 +131,24 @@ std::vector<Vec2> SawAPile(std::uint64_t seed) {
   const StampShape bite = StampShape::Star(8, 0.35F, 0.3F);
   saw.AddComponent<RigidBody>(BodyType::Kinematic).contactStayed.Connect(saw, [&](const Contact& contact) {
     auto& scrap = contact.other->RequireComponent<DestructibleSprite>();
-    if (Time::Now() > 10 || Time::Frame() % 6 != 0 || scrap.AlphaRatio() < 0.5F) return;
+    if (Time::Now() > 10 || Time::Frame() % 6 != 0 || scrap.AlphaCount() < 2500) return;
     scrap.Stamp(bite, StampMatrix(contact.points[0]));
     contact.other->RequireComponent<DestructibleSplitter>().TrySplit();
   });
 
   GameObject& heap = GameObject::Create("Heap");
-  constexpr int kDropped = 12;
   for (int i = 0; i < kDropped; ++i) {
-    AddScrap(Slab(140, 50, 30), {random.Range(-1, 1), 2 + 2.2F * i}, &heap).Object().SetRotation(random.Range(0, 360));
+    AddScrap(Slab(150, 56, 44), {random.Range(-1, 1), 2 + 2.2F * i}, &heap).Object().SetRotation(random.Range(0, 360));
   }
   for (int step = 0; step < 600; ++step) {
     platform.SetPosition({0, -step / 300.0F});
     saw.SetLocalRotation(4.0F * step);
+    belt.surfaceSpeed = step / 150 % 2 ? 2 : -2;
     StepFrames();
   }
+  belt.surfaceSpeed = 0;
   StepFor(8s);
 
-  EXPECT_GT(heap.ChildCount(), kDropped);
   std::vector<Vec2> places;
   for (GameObject* scrap : heap.Children()) {
     const auto& body = scrap->RequireComponent<RigidBody>();
@@ -161,6 +164,7 @@ std::vector<Vec2> SawAPile(std::uint64_t seed) {
 
 TEST(SawnPile, SplitsAndSettlesTheSameWayEveryTime) {
   const std::vector<Vec2> first = SawAPile(1);
+  EXPECT_GT(first.size(), kDropped);
   EXPECT_TRUE(first == SawAPile(1));
   EXPECT_FALSE(first == SawAPile(2));
 }

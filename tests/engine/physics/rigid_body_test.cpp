@@ -32,7 +32,7 @@ TEST_F(PhysicsTest, APlatformMovedThroughItsParentCarriesASleepingLoad) {
   StepFor(2s);
   ASSERT_TRUE(crate.IsSleeping());
 
-  Move(platform, {2, -2}, Seconds(2));
+  Move(platform, {2, -2}, 2s).SetEase(Ease::Linear);
   StepFor(1s);
   EXPECT_NEAR(At(crate).y, platform.Position().y + 0.5, 0.1);
   StepFor(2s);
