@@ -64,7 +64,9 @@ void RestateGradientShares(std::string& document) {
   }
 }
 
-SpriteSource Parse(std::string name, std::string document) {
+}  // namespace
+
+SpriteSource ParseSpriteSource(std::string name, std::string document) {
   for (const char* feature : kIgnoredFeatures) {
     if (document.find(feature) != std::string::npos) throw std::runtime_error(fmt::format("{} is not drawn", feature));
   }
@@ -92,11 +94,9 @@ SpriteSource Parse(std::string name, std::string document) {
           .image = Image::FromSvg(document)};
 }
 
-}  // namespace
-
 SpriteSource LoadSpriteSource(const std::filesystem::path& file) {
   try {
-    return Parse(file.stem().string(), ReadFile(file));
+    return ParseSpriteSource(file.stem().string(), ReadFile(file));
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
   }

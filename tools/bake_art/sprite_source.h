@@ -22,7 +22,10 @@ struct SpriteSource {
   Image image;
 };
 
-// Throws, naming the file, when it is malformed or uses a feature that the SVG reader would silently ignore.
+// Throws when the document is malformed or uses a feature that the SVG reader would silently ignore.
+SpriteSource ParseSpriteSource(std::string name, std::string document);
+
+// The same for a file, which gives the sprite its name and is named in a failure.
 SpriteSource LoadSpriteSource(const std::filesystem::path& file);
 
 }  // namespace scrapline
