@@ -13,7 +13,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::DestroyComponent() { Scene::Current().doomedComponents_.emplace_back(this); }
 
-void Component::Run(void (Component::*step)()) {
+void Component::RunGuarded(void (Component::*step)()) {
   try {
     (this->*step)();
   } catch (...) {
@@ -24,7 +24,7 @@ void Component::Run(void (Component::*step)()) {
 void Component::WakeIfActive() {
   if (awake_ || retired_ || !object_->ActiveInHierarchy()) return;
   awake_ = true;
-  Run(&Component::Awake);
+  RunGuarded(&Component::Awake);
 }
 
 void Component::FollowActivation() {
@@ -40,7 +40,7 @@ void Component::Retire() {
   if (retired_) return;
   retired_ = true;
   FollowActivation();
-  if (awake_) Run(&Component::OnDestroy);
+  if (awake_) RunGuarded(&Component::OnDestroy);
   EndOwnedWork();
 }
 

@@ -46,7 +46,7 @@ class Component : public Owner {
   // Whenever the object has been given another parent, awake or not.
   virtual void OnParentChanged() {}
 
-  void Run(void (Component::*step)());
+  void RunGuarded(void (Component::*step)());
   void WakeIfActive();
   void FollowActivation();
   void Retire();

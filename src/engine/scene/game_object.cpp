@@ -122,7 +122,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlace) {
   parent->children_.push_back(LeaveParent());
   parent_ = parent;
   MarkPlaceStale();
-  for (const auto& component : components_) component->Run(&Component::OnParentChanged);
+  for (const auto& component : components_) component->RunGuarded(&Component::OnParentChanged);
   if (keepWorldPlace) {
     SetPosition(position);
     SetRotation(rotation);

@@ -63,7 +63,7 @@ void Scene::StartNewComponents() {
       if (!component || !component->running_ || component->started_) continue;
       component->started_ = true;
       for (Components* list : {&fixedUpdating_, &updating_, &lateUpdating_}) list->push_back(component);
-      component->Run(&Component::Start);
+      component->RunGuarded(&Component::Start);
     }
   }
 }
@@ -75,7 +75,7 @@ void Scene::RunLateUpdates() { RunStep(lateUpdating_, &Component::LateUpdate, &C
 void Scene::RunStep(Components& list, void (Component::*step)(), bool Component::*wanted) {
   StartNewComponents();
   for (const auto& handle : list) {
-    if (Component* component = handle.Get(); component && component->running_) component->Run(step);
+    if (Component* component = handle.Get(); component && component->running_) component->RunGuarded(step);
   }
   std::erase_if(list, [wanted](const auto& component) { return !component || !(*component.*wanted); });
 }
