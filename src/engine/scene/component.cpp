@@ -33,7 +33,7 @@ void Component::FollowActivation() {
   running_ = shouldRun;
   Scene::Current().NoteHierarchyChange();
   if (running_ && !started_) Scene::Current().starting_.emplace_back(this);
-  Run(running_ ? &Component::OnEnable : &Component::OnDisable);
+  RunGuarded(running_ ? &Component::OnEnable : &Component::OnDisable);
 }
 
 void Component::Retire() {
