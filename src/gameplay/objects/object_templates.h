@@ -1,0 +1,8 @@
+#pragma once
+
+namespace scrapline {
+
+// "DestructibleObject", "GoldBar", "SilverBar", "Debris" and "Coin".
+void RegisterObjectTemplates();
+
+}  // namespace scrapline
