@@ -105,10 +105,10 @@ std::vector<Rgba8> GetTopColorsFast(const SpriteRef& sprite, int targetSize, int
 Color GetRealisticDebrisColor(Color baseColor) {
   Random& random = Random::Cosmetic();
   const Hsv base = ToHsv(baseColor);
-  const Color color = IsColorSimilar(baseColor, kWhite, 0.1F)
-                          ? random.Pick(kStoneColors)
-                          : FromHsv({base.hue, base.saturation * random.Range(1, 1.2F),
-                                     base.value * random.Range(0.7F, 0.9F)});
+  const Color color =
+      IsColorSimilar(baseColor, kWhite, 0.1F)
+          ? random.Pick(kStoneColors)
+          : FromHsv({base.hue, base.saturation * random.Range(1, 1.2F), base.value * random.Range(0.7F, 0.9F)});
   return IsTooLight(color) ? color * 0.85F : color;
 }
 

@@ -27,7 +27,8 @@ void PoolManager::Awake() {
 
 GameObject& PoolManager::Get(std::string_view key, GameObject* parent) {
   const Instances& instances = InstancesOf(key);
-  if (const auto free = std::find_if(instances.begin(), instances.end(), IsFree); free != instances.end()) return **free;
+  if (const auto free = std::find_if(instances.begin(), instances.end(), IsFree); free != instances.end())
+    return **free;
   GameObject& made = LoadObj(key, parent);
   InstancesOf(key).emplace_back(made);
   return made;
