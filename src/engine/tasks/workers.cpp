@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -39,8 +40,25 @@ class Workers::Pool {
   }
 
   void WaitUntilIdle() {
+    for (std::unique_lock lock(mutex_); unfinished_ > 0;) {
+      changed_.wait(lock, [this] { return unfinished_ == 0 || !calls_.empty(); });
+      lock.unlock();
+      RunCalls();
+      lock.lock();
+    }
+  }
+
+  std::future<void> Call(std::function<void()> action) {
+    const std::scoped_lock lock(mutex_);
+    changed_.notify_all();
+    return calls_.emplace_back(std::move(action)).get_future();
+  }
+
+  void RunCalls() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return unfinished_ == 0; });
+    auto calls = std::exchange(calls_, {});
+    lock.unlock();
+    for (auto& call : calls) call();
   }
 
   void Post(std::function<void()> action) {
@@ -73,6 +91,7 @@ class Workers::Pool {
   std::condition_variable changed_;
   std::deque<std::function<void()>> jobs_;
   std::vector<std::function<void()>> posted_;
+  std::vector<std::packaged_task<void()>> calls_;
   std::vector<std::thread> threads_;
   int unfinished_ = 0;
   bool closing_ = false;
@@ -96,10 +115,12 @@ Workers& Workers::Current() {
 
 void Workers::Submit(std::function<void()> job) { pool_->Submit(std::move(job)); }
 void Workers::Post(std::function<void()> action) { pool_->Post(std::move(action)); }
+void Workers::Call(std::function<void()> action) { pool_->Call(std::move(action)).get(); }
 void Workers::WaitUntilIdle() { pool_->WaitUntilIdle(); }
 
 void Workers::BeginFrame() {
   if (lockstep_) WaitUntilIdle();
+  pool_->RunCalls();
   for (const auto& action : pool_->TakePosted()) Guarded("a posted action", action);
 }
 

@@ -1,4 +1,4 @@
-// The only two ways between the main thread and the others.
+// The only ways between the main thread and the others.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,10 @@ class Workers {
 
   void Submit(std::function<void()> job);
   void Post(std::function<void()> action);
+  // Like Post, but blocks the calling thread, which is not the main one, until the action has run, and rethrows its
+  // failure.
+  void Call(std::function<void()> action);
+  // Runs the calls that jobs make meanwhile, or those jobs could never end.
   void WaitUntilIdle();
 
   // Runs what has been posted.

@@ -69,6 +69,8 @@ class Device {
   Notifications& GetNotifications() { return notifications_; }
   Links& GetLinks() { return links_; }
   Window& GetWindow() { return *window_; }
+  // The built-in services need no network, so a desktop reports what the setting `network_reachable` says.
+  bool IsNetworkReachable() const { return settings_.Bool("network_reachable"); }
 
   // The controls of a simulation. They throw on a real device.
   CannedHttpClient& GetCannedHttp();

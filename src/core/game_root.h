@@ -1,0 +1,40 @@
+#pragma once
+
+#include "adapters/analytics/vh_analytics_prop.h"
+#include "core/player/user_data_system.h"
+#include "engine/scene/singleton.h"
+
+namespace scrapline {
+
+// The root object: it owns the player's data and the service adapters, and lives across scenes. The first use of a
+// shortcut creates it, but there is no save record before Init.
+class GameRoot final : public Singleton<GameRoot> {
+ public:
+  static UserDataSystem& UDS() { return Instance()->UserDataSys; }
+  static VhAnalyticsProp& VAP() { return Instance()->AnalyticsProp; }
+
+  // Loads the save record, or creates one, on every call. The tables must be loaded.
+  void Init();
+  // Before it, saves are dropped and events with default parameters wait.
+  bool IsInit() const { return isInit_; }
+
+  E_GameMode GetSelectedGameMode() const { return currGameMode; }
+  int GetSelectedGameStage() const { return currGameStage; }
+  void SetSelectGameMode(E_GameMode mode, int stage);
+
+  UserDataSystem UserDataSys;
+  VhAnalyticsProp AnalyticsProp;
+
+  // Of the run being entered or played.
+  E_GameMode currGameMode = E_GameMode::Stage;
+  int currGameStage = 1;
+
+  bool SkipFrontStepOneTimeEvent = false;
+  bool IsShowMiningReward = false;
+  bool IgnoreSkipAdCondition = false;
+
+ private:
+  bool isInit_ = false;
+};
+
+}  // namespace scrapline

@@ -1,0 +1,49 @@
+#include "data/table_loader.h"
+
+#include <array>
+
+#include "data/loading/document.h"
+#include "data/loading/document_reader.h"
+#include "data/tables.h"
+#include "engine/tasks/waits.h"
+
+namespace scrapline {
+namespace {
+
+struct TableOperations {
+  Task<> (*load)(bool forceReload);
+  void (*loadFrom)(const Document& document);
+  void (*unload)();
+};
+
+template <class... Rows>
+constexpr std::array kOperations{TableOperations{
+    &Rows::Load, [](const Document& document) { Rows::CommonLoad(document.Sheets(), true); }, &Rows::Unload}...};
+
+constexpr auto kTables = kOperations<AbilityCardData, Config, DefineData, DestObjData, GearData, PriceData, RewardData,
+                                     SkillData, SkillSelectData, StageData, StoreData, UnitData>;
+
+}  // namespace
+
+void TableLoader::Initialize() {
+  for (const TableOperations& table : kTables) table.unload();
+  DocumentReader::ClearCache();
+}
+
+Task<> TableLoader::LoadAll(Progress progress) {
+  int loaded = 0;
+  for (const TableOperations& table : kTables) {
+    co_await table.load(true);
+    if (progress) progress(static_cast<int>(kTables.size()), ++loaded);
+    co_await NextFrame();
+  }
+  DocumentReader::ClearCache();
+}
+
+void TableLoader::LoadAllNow() {
+  const Document document(DocumentReader::Decipher(DocumentReader::Read(kGameDataDocument)));
+  for (const TableOperations& table : kTables) table.loadFrom(document);
+  DocumentReader::ClearCache();
+}
+
+}  // namespace scrapline
