@@ -29,6 +29,7 @@ class TextBlock {
 
   const std::string& Text() const { return text_; }
   const TextStyle& Style() const { return style_; }
+  Rect Box() const { return box_; }
   // The whole text without its markup.
   std::string PlainText() const;
   int CharacterCount() const { return static_cast<int>(characters_.size()); }
