@@ -32,13 +32,18 @@ Task<Handle<GameObject>> Templates::InstantiateAsync(std::string key, Handle<Gam
   co_return Instantiate(key, parent.Get());
 }
 
-GameObject& Templates::InstantiateHeld(std::string_view key, GameObject* parent, const Builder& adjust) {
+const Builder& Templates::Find(std::string_view key) {
   const auto& builders = Scene::Current().templates_.builders_;
   const auto entry = builders.find(key);
   if (entry == builders.end()) throw std::out_of_range(fmt::format("there is no asset with the key \"{}\"", key));
-  return GameObject::BuildHeld(entry->first, parent, [&](GameObject& object) {
-    object.templateKey_ = entry->first;
-    entry->second(object);
+  return entry->second;
+}
+
+GameObject& Templates::InstantiateHeld(std::string_view key, GameObject* parent, const Builder& adjust) {
+  const Builder& build = Find(key);
+  return GameObject::BuildHeld(std::string(key), parent, [&](GameObject& object) {
+    object.templateKey_ = key;
+    build(object);
     if (adjust) adjust(object);
   });
 }

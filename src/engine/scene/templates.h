@@ -16,9 +16,11 @@ class Templates {
   static void Register(std::string key, Builder build);
   static bool Has(std::string_view key);
   static std::vector<std::string> Keys();
+  // An unknown key throws std::out_of_range.
+  static const Builder& Find(std::string_view key);
 
   // Builds an object named after the key. It wakes at once if the builder leaves it active and its parent is; `adjust`
-  // runs just before that. An unknown key throws std::out_of_range.
+  // runs just before that.
   static GameObject& Instantiate(std::string_view key, GameObject* parent = nullptr, const Builder& adjust = {});
 
   // The same, a frame later. It is cancelled when a parent was given and has been destroyed by then.

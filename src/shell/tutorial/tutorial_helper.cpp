@@ -1,0 +1,72 @@
+#include "shell/tutorial/tutorial_helper.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/highlight_overlay.h"
+#include "shell/popups/popup_manager.h"
+
+namespace scrapline {
+namespace {
+
+constexpr float kHoleSmoothness = 0.012F;
+constexpr Seconds kClosingIn = 500ms;
+constexpr Vec2 kPointerOffset{0, 32};
+
+// A popup that is closing would take the highlight with it, and leave the target locked.
+GameObject* ReferenceCanvas() {
+  GameObject* canvas = GameObject::Find("MainCanvas");
+  for (const PopupInfo& info : PopupManager::Instance()->Popups()) {
+    if (!info.Root().IsClosing()) canvas = &info.GetPopup();
+  }
+  return canvas;
+}
+
+}  // namespace
+
+void TutorialHelper::OnEnable() {
+  GameObject* canvas = ReferenceCanvas();
+  if (!canvas) return;
+  Object().SetParent(canvas, false);
+  Object().SetLocalScale(1);
+  RectTransform::Of(Object()).Place(Placement::Fill());
+  Object().SetAsLastSibling();
+}
+
+void TutorialHelper::Show(GameObject& target, Action cb) {
+  tutorialTarget_ = target;
+  tutorialFinishCallback_ = std::move(cb);
+  auto& fade = Object().RequireComponent<HighlightOverlay>();
+  target.GetOrAddComponent<HighlightMarker>().SetOverlay(fade);
+
+  const Handle<Button> button = target.GetOrAddComponent<Button>();
+  button->SetInteractable(false);
+  target.SetActive(true);
+  // After the target has woken, so that its own listeners come first.
+  button->onClick.Connect(this, [this] { OnClickTargetObj(); });
+
+  fade.smoothness = 1;
+  TweenValue(this, fade.smoothness, kHoleSmoothness, kClosingIn, [&fade](float value) { fade.smoothness = value; })
+      .InRealTime()
+      .OnComplete([this, button] {
+        PointAtTarget();
+        button->SetInteractable(true);
+      });
+}
+
+void TutorialHelper::PointAtTarget() const {
+  pointerObj->SetPosition(tutorialTarget_->Position());
+  pointerObj->SetLocalPosition(pointerObj->LocalPosition() + kPointerOffset);
+  pointerObj->SetActive(true);
+}
+
+void TutorialHelper::OnClickTargetObj() {
+  Guarded("a tutorial step", [this] {
+    if (auto* marker = tutorialTarget_->GetComponent<HighlightMarker>()) marker->DestroyComponent();
+    Invoke(std::exchange(tutorialFinishCallback_, {}));
+  });
+  Object().SetActive(false);
+  pointerObj->SetActive(false);
+  Object().Destroy();
+}
+
+}  // namespace scrapline

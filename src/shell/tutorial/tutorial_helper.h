@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+#include "shell/action.h"
+
+namespace scrapline {
+
+// The highlight itself, beside a HighlightOverlay. It lays itself over the front popup, or else over "MainCanvas".
+class TutorialHelper : public Component {
+ public:
+  // The target cannot be tapped until the darkness has closed in on it.
+  void Show(GameObject& target, Action cb);
+
+  Handle<GameObject> pointerObj;
+
+ private:
+  void OnEnable() override;
+  void PointAtTarget() const;
+  void OnClickTargetObj();
+
+  Action tutorialFinishCallback_;
+  Handle<GameObject> tutorialTarget_;
+};
+
+}  // namespace scrapline
