@@ -1,5 +1,6 @@
 #include "base/log.h"
 
+#include <array>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -17,8 +18,13 @@ void WriteLog(LogLevel level, std::string_view line) {
   if (!sinks.empty()) {
     (*sinks.back())(level, line);
   } else if (level != LogLevel::Info) {
-    fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", line);
+    PrintLogLine(level, line);
   }
+}
+
+void PrintLogLine(LogLevel level, std::string_view line) {
+  constexpr std::array kLevelNames{"info", "warning", "error"};
+  fmt::print(stderr, "{}: {}\n", kLevelNames[static_cast<std::size_t>(level)], line);
 }
 
 LogListener::LogListener(Sink sink) : sink_(std::move(sink)) {

@@ -11,6 +11,8 @@ namespace scrapline {
 enum class LogLevel { Info, Warning, Error };
 
 void WriteLog(LogLevel level, std::string_view line);
+// Straight to standard error, for a listener that passes lines on.
+void PrintLogLine(LogLevel level, std::string_view line);
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {

@@ -18,15 +18,18 @@ SDL_Renderer* CreateRenderer(Window& window, WindowRenderer::Pacing pacing) {
 }  // namespace
 
 WindowRenderer::WindowRenderer(Window& window, Pacing pacing)
-    : renderer_(CreateRenderer(window, pacing), SDL_DestroyRenderer), rasteriser_(renderer_.get()) {}
+    : window_(window),
+      renderer_(CreateRenderer(window, pacing), SDL_DestroyRenderer),
+      rasteriser_(renderer_.get()),
+      smallPicture_(nullptr, SDL_DestroyTexture) {}
 
 void WindowRenderer::Present(const DrawList& list) {
-  rasteriser_.Draw(list);
+  Draw(list);
   SDL_RenderPresent(renderer_.get());
 }
 
 Bitmap WindowRenderer::Capture(const DrawList& list) {
-  rasteriser_.Draw(list);
+  Draw(list);
   SDL_Rect all{};
   SDL_GetRendererOutputSize(renderer_.get(), &all.w, &all.h);
   Bitmap picture(all.w, all.h);
@@ -35,6 +38,31 @@ Bitmap WindowRenderer::Capture(const DrawList& list) {
     throw std::runtime_error(fmt::format("cannot read the window's picture: {}", SDL_GetError()));
   }
   return picture;
+}
+
+void WindowRenderer::Draw(const DrawList& list) {
+  const PixelRect wanted{0, 0, static_cast<int>(window_.PixelSize().x), static_cast<int>(window_.PixelSize().y)};
+  PixelRect output;
+  SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+  if (output == wanted) {
+    rasteriser_.Draw(list);
+  } else {
+    DrawStretched(list, wanted);
+  }
+}
+
+void WindowRenderer::DrawStretched(const DrawList& list, PixelRect size) {
+  if (size != smallPictureSize_) {
+    smallPicture_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    if (!smallPicture_) throw std::runtime_error(fmt::format("cannot draw at a lower resolution: {}", SDL_GetError()));
+    SDL_SetTextureScaleMode(smallPicture_.get(), SDL_ScaleModeLinear);
+    smallPictureSize_ = size;
+  }
+  SDL_SetRenderTarget(renderer_.get(), smallPicture_.get());
+  rasteriser_.Draw(list);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), smallPicture_.get(), nullptr, nullptr);
 }
 
 }  // namespace scrapline

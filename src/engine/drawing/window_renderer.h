@@ -7,7 +7,8 @@
 
 namespace scrapline {
 
-// Draws lists into a window, real or virtual, which must outlive it. Throws when no renderer can be made.
+// Draws lists into a window, real or virtual, which must outlive it. At half resolution the picture is stretched
+// over it. Throws when no renderer can be made.
 class WindowRenderer {
  public:
   enum class Pacing { Free, VerticalSync };
@@ -19,8 +20,14 @@ class WindowRenderer {
   Bitmap Capture(const DrawList& list);
 
  private:
+  void Draw(const DrawList& list);
+  void DrawStretched(const DrawList& list, PixelRect size);
+
+  Window& window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   Rasteriser rasteriser_;
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> smallPicture_;
+  PixelRect smallPictureSize_;
 };
 
 }  // namespace scrapline

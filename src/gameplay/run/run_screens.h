@@ -18,6 +18,9 @@ class RunHud : public Component {
   // From OpenDoor until the choice has finished closing.
   virtual bool IsOpenDoor() const = 0;
 
+  // Asks whether to leave the stage. The back key calls it too.
+  virtual void OnClickExit() = 0;
+
   virtual void UpdateExp() = 0;
   // Where in the world the experience chunks are counted.
   virtual Vec2 GetCanPos() const = 0;

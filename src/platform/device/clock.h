@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 
 #include "base/date_time.h"
@@ -16,7 +15,7 @@ class Clock {
   // A virtual one, which shows that local time and stands still until it is advanced.
   explicit Clock(DateTime localStart) : virtualStartUtc_(localStart.ToUtc()) {}
 
-  // Since the program started; setting the device's time does not move it.
+  // Since the program started, a sleep of the machine included. Setting the device's time does not move it.
   Seconds SinceStart() const;
   DateTime UtcNow() const;
   // In the device's time zone.
@@ -26,7 +25,9 @@ class Clock {
   void Advance(Seconds time) { advanced_ += time; }
 
  private:
-  std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
+  static Seconds SinceBoot();
+
+  Seconds realStart_ = SinceBoot();
   std::optional<DateTime> virtualStartUtc_;
   Seconds advanced_{};
 };

@@ -1,6 +1,9 @@
 #include "platform/device/desktop_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/device/paths.h"
 
 namespace scrapline {
 namespace {
@@ -27,10 +30,18 @@ SdlWindowPtr OpenWindow() {
   return CreateSdlWindow(SizeThatFitsDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | openGl);
 }
 
+void SetIcon(SDL_Window* window) {
+  if (SDL_Surface* icon = IMG_Load((AssetsFolder() / "icon.png").c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow() : video_(SdlVideo::Output::Display), native_(OpenWindow()) {
   SDL_SetWindowMinimumSize(Native(), static_cast<int>(kSmallest.x), static_cast<int>(kSmallest.y));
+  SetIcon(Native());
   SDL_StopTextInput();
 }
 
@@ -42,7 +53,7 @@ WindowEvents DesktopWindow::Poll() {
   return events;
 }
 
-Vec2 DesktopWindow::PixelSize() const {
+Vec2 DesktopWindow::FullPixelSize() const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(native_.get(), &width, &height);

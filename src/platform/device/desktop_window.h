@@ -19,12 +19,12 @@ class DesktopWindow final : public Window {
   void WaitForEvents(Seconds limit);
 
   WindowEvents Poll() override;
-  Vec2 PixelSize() const override;
   void Minimize() override;
   void KeepScreenOn() override;
   SDL_Window* Native() override { return native_.get(); }
 
  private:
+  Vec2 FullPixelSize() const override;
   void Translate(const SDL_Event& event, WindowEvents& events);
   void TranslateWindowEvent(const SDL_WindowEvent& event, WindowEvents& events);
   void SetPointerDown(bool down, WindowEvents& events);

@@ -6,7 +6,7 @@
 namespace scrapline {
 
 void Notifications::InstallPicture(std::string_view name) const {
-  WriteFileAtomically(std::filesystem::path(dataFolder_) / name, ReadFile(AssetsFolder() / "notifications" / name));
+  WriteFileAtomically(std::filesystem::path(dataFolder_) / name, ReadFile(AssetsFolder() / name));
 }
 
 void Notifications::Schedule(LocalNotification notification) {

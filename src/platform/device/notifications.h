@@ -39,7 +39,7 @@ class Notifications {
 
   // May be called again.
   void Init() { initialized_ = true; }
-  // Copies assets/notifications/<name> into the data folder, where the system can read it. Throws when it cannot.
+  // Copies the asset of that name into the data folder, where the system can read it. Throws when it cannot.
   void InstallPicture(std::string_view name) const;
 
   // Dropped before `Init` and without the permission, as the system would drop it.

@@ -17,13 +17,14 @@ class VirtualWindow final : public Window {
   bool IsScreenKeptOn() const { return screenKeptOn_; }
 
   WindowEvents Poll() override;
-  Vec2 PixelSize() const override { return pixelSize_; }
   void Minimize() override { Push(AppEvent::Paused); }
   void KeepScreenOn() override { screenKeptOn_ = true; }
   // Made on first use, off screen.
   SDL_Window* Native() override;
 
  private:
+  Vec2 FullPixelSize() const override { return pixelSize_; }
+
   Vec2 pixelSize_;
   WindowEvents pending_;
   bool screenKeptOn_ = false;

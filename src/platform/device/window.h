@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "base/vec2.h"
@@ -23,10 +24,14 @@ class Window {
   virtual ~Window() = default;
 
   virtual WindowEvents Poll() = 0;
-  // Of the drawable area, which on a high-density screen has more pixels than the window has points.
-  virtual Vec2 PixelSize() const = 0;
-  // The pixels that no notch covers: on a desktop, all.
-  Rect SafeArea() const { return {{}, PixelSize()}; }
+
+  // The pixels that the game draws and that input counts. A high-density screen has more than the window has points.
+  Vec2 PixelSize() const {
+    const Vec2 size = FullPixelSize() / (halfResolution_ ? 2 : 1);
+    return {std::max(1.0F, std::floor(size.x)), std::max(1.0F, std::floor(size.y))};
+  }
+  // From now on the picture has half as many pixels each way, and is stretched over the whole window.
+  void HalveResolution() { halfResolution_ = true; }
 
   // Leaves the screen without ending the game. `AppEvent::Paused` follows.
   virtual void Minimize() = 0;
@@ -34,6 +39,13 @@ class Window {
 
   // For the renderer.
   virtual SDL_Window* Native() = 0;
+
+  int targetFrameRate = 60;
+
+ private:
+  virtual Vec2 FullPixelSize() const = 0;
+
+  bool halfResolution_ = false;
 };
 
 }  // namespace scrapline

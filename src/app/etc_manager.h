@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "base/seconds.h"
+#include "engine/scene/singleton.h"
+#include "engine/tasks/task.h"
+
+namespace scrapline {
+
+// Looks after the app's life outside any one screen: it saves every minute and on quitting, answers the back key, and
+// on going to the background sends a heart beat and schedules a week of notifications. Pausing does not save.
+// Every step logs its own failures.
+class EtcManager : public Singleton<EtcManager> {
+ public:
+  static constexpr Seconds AUTO_SAVE_INTERVAL = 60s;  // of real time
+
+  void Init();
+
+  // Runs first on every pause (true) and resume (false).
+  void SetOnPause(std::function<void(bool)> onPause) { onPause_ = std::move(onPause); }
+
+  void SaveGameDataSync();
+  // Takes the record's image now, and writes it on a worker thread.
+  Task<> SaveGameDataAsync();
+
+  // Leaves the screen without ending the app.
+  static Task<> QuitAndroid();
+
+  void CheckHeartBeatLog() const;
+  static void RequestPush();
+  static void ClearPush();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Update() override;
+  void OnApplicationPause(bool paused);
+  void OnBackKey();
+  Task<> WaitBackKey();
+
+  std::function<void(bool)> onPause_;
+  bool isWaitBackKeyDelay_ = false;
+  bool isSaving_ = false;
+  Seconds lastSaveTime_{};  // real time
+  Seconds logStageTime_{};  // game time since the start or the last return
+};
+
+}  // namespace scrapline

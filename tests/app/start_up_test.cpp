@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/scenes/scenes.h"
+#include "core/time_system.h"
+#include "engine/drawing/window_renderer.h"
+#include "engine/drawing/world_picture.h"
+#include "engine/ui/raycast.h"
+#include "shell/popups/popup_manager.h"
+#include "support/application_test.h"
+
+namespace scrapline {
+namespace {
+
+using testing::Contains;
+using testing::StartsWith;
+using StartUp = ApplicationTest;
+
+TEST_F(StartUp, ANewPlayerSeesTheTablesCountedAndPaysForTheFirstStage) {
+  Launch();
+  std::set<std::string> seen;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const std::string& text : VisibleTexts()) seen.insert(text);
+    return IsInGameScene();
+  }));
+  const std::string loading = Translate("Page/Page_Loading_Init");
+  EXPECT_THAT(seen,
+              testing::IsSupersetOf({loading + " (1/12)", loading + " (12/12)", Translate("Page/Page_Loading_Desc")}));
+  EXPECT_TRUE(PopupManager::Instance()->IsShowTransition());
+  EXPECT_EQ(GameRoot::UDS().GetItemCount(E_ItemType::Energy), 45);
+  EXPECT_EQ(Record().StageTryCount, 1);
+  EXPECT_TRUE(Device::Current().GetVirtualWindow().IsScreenKeptOn());
+}
+
+TEST_F(StartUp, ASecondStartCopiesNoPicturesAndKeepsThePlayersChoices) {
+  LaunchIntoLobby();
+  EXPECT_EQ(Record().StageTryCount, 0);
+  ASSERT_TRUE(std::filesystem::remove(folder.Path() / "push_3.jpg"));
+  Device::Current().GetPreferences().SetInt("vibe_on", 0);
+  Localisation::Get().SetLanguage("ko");
+
+  LaunchIntoLobby();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "push_3.jpg"));
+  EXPECT_FALSE(Device::Current().GetHaptics().IsEnabled());
+  EXPECT_EQ(Localisation::Get().Language(), "ko");
+  Launch({"language=ru"});
+  EXPECT_EQ(Localisation::Get().Language(), "ru");
+}
+
+TEST_F(StartUp, ASlowTimeServerHoldsNothingUpAndStillSetsTheClock) {
+  Launch();
+  Device::Current().GetCannedHttp().AnswerWithDate({2031, 5, 5}, 4.9s);
+  ASSERT_TRUE(RunUntil([] { return GameRoot::Instance()->IsInit(); }));
+  EXPECT_FALSE(TimeSystem::IsInit());
+  EXPECT_EQ(Record().CreatedAt.Year(), 2030);
+  ASSERT_TRUE(RunUntil(TimeSystem::IsInit));
+  EXPECT_EQ(TimeSystem::GetCurTime().Year(), 2031);
+}
+
+TEST_F(StartUp, BrokenGameDataStopsOnTheLoadingScreenAndSaysSo) {
+  WriteFileAtomically(folder.Path() / "broken.json", "{");
+  Launch({"game_data_file=" + (folder.Path() / "broken.json").string()});
+  RunFor(5s);
+  Send(AppEvent::Paused);
+  Send(AppEvent::QuitRequested);
+  EXPECT_EQ(Scene::Current().Name(), kFirstScene);
+  EXPECT_THAT(VisibleTexts(), Contains(Translate("Page/Page_Loading_Fail")));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(StartsWith("Failed to initialize data: ")));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.dat"));
+}
+
+TEST_F(StartUp, ALostSaveIsToldBeforeTheFirstGameBegins) {
+  WriteFileAtomically(folder.Path() / "save.dat", "junk");
+  Launch();
+  EXPECT_FALSE(RunUntilScene(kInGameScene));
+  EXPECT_THAT(VisibleTexts(), Contains(Translate(UserDataSystem::kLostSaveTerm)));
+  PopupManager::Instance()->CloseAllPopup();
+  EXPECT_TRUE(RunUntilScene(kInGameScene));
+}
+
+TEST_F(StartUp, LittleMemoryHalvesTheResolutionButStillFillsTheWindow) {
+  Launch({"memory_megabytes=2048"});
+  RunFor(500ms);
+  EXPECT_EQ(Screen::Get().Size(), (Vec2{750, 1334}));
+
+  Launch({"memory_megabytes=2047"});
+  RunFor(500ms);
+  EXPECT_EQ(Screen::Get().Size(), (Vec2{375, 667}));
+  DrawList list;
+  DrawWorld(list);
+  const Bitmap picture = WindowRenderer(Device::Current().GetWindow()).Capture(list);
+  EXPECT_GT(picture.At(740, 1324).b, 0);
+}
+
+}  // namespace
+}  // namespace scrapline

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+#include "playtest/condition.h"
+#include "playtest/words.h"
+
+namespace scrapline {
+namespace {
+
+TEST(PlaytestScript, SplitsAtBlanksOutsideQuotesAndBrackets) {
+  EXPECT_EQ(SplitWords(R"(  until texts "Wave #2 of 5" 3  # why)"),
+            (Words{"until", "texts", R"("Wave #2 of 5")", "3"}));
+  EXPECT_EQ(SplitWords("expect popups [\"A\", \"B\"]\r"), (Words{"expect", "popups", R"(["A", "B"])"}));
+  EXPECT_EQ(SplitWords("# only a comment"), Words{});
+  EXPECT_THROW(SplitWords(R"(tap "open)"), UsageError);
+}
+
+// A condition that holds too easily would let every journey pass.
+TEST(PlaytestScript, ConditionsHoldOnlyWhenTheyShould) {
+  const auto state = nlohmann::json::parse(R"({"s": {"scene": "Lobby", "on": true, "none": null, "speed": 1.35000002,
+      "texts": ["Wave 2/5", "12"], "empty": [], "coins": {"coefficient": 1.001, "magnitude": 1}, "big": 20000001}})");
+  const std::vector<std::pair<const char*, const char*>> holdsAndFails{
+      {"s.scene Lobby", "s.scene Lob"},
+      {"s.scene ~ Lob", "s.scene !~ Lob"},
+      {"s.on true", "s.on 1"},
+      {"s.none null", "s.none false"},
+      {"s.missing.deeper null", "s.missing < 1"},
+      {"s.speed 1.35", "s.speed 1.351"},
+      {"s.big 20000001", "s.big 20000000"},
+      {"s.coins 1001", "s.coins 1000"},
+      {"s.coins >= 1001", "s.coins > 1001"},
+      {"s.coins.magnitude < 2", "s.coins <= 1000"},
+      {R"(s.texts "Wave 2/5")", "s.texts Wave"},
+      {"s.texts != 13", "s.texts != 12"},
+      {"s.texts.1 12", "s.texts.0 12"},
+      {"s.texts.length 2", "s.texts []"},
+      {"s.empty []", "s.empty null"},
+  };
+  const auto holds = [&](const char* text) {
+    Words words = SplitWords(text);
+    return Condition(words).HoldsIn(state.at("s"));
+  };
+  for (const auto& [holding, failing] : holdsAndFails) {
+    EXPECT_TRUE(holds(holding)) << holding;
+    EXPECT_FALSE(holds(failing)) << failing;
+  }
+}
+
+}  // namespace
+}  // namespace scrapline

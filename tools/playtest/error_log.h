@@ -1,0 +1,34 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/log.h"
+
+namespace scrapline {
+
+// Takes over the log: keeps its errors, and passes them and the warnings on to standard error.
+class ErrorLog {
+ public:
+  explicit ErrorLog(bool passInformationToo = false);
+
+  std::vector<std::string> Lines() const;
+
+  // Excuses every error, past or to come, that contains `text`.
+  void Allow(std::string text) { allowed_.push_back(std::move(text)); }
+  // Throws when there is an error that is not excused.
+  void RequireNoneUnexpected() const;
+
+ private:
+  void Take(LogLevel level, std::string_view line);
+
+  bool passInformation_;
+  std::vector<std::string> allowed_;
+  mutable std::mutex mutex_;  // any thread may log
+  std::vector<std::string> lines_;
+  LogListener listener_;
+};
+
+}  // namespace scrapline
