@@ -7,6 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/tasks/waits.h"
 #include "gameplay/debris/debris_colors.h"
+#include "gameplay/run/layers.h"
 
 namespace scrapline {
 namespace {
@@ -20,7 +21,6 @@ constexpr int kMaxParticlesPerBurst = 12;
 constexpr int kMaxLiveParticles = 10;
 constexpr float kSpreadAngle = 100;   // degrees
 constexpr float kBirthRadius = 0.2F;  // world units
-constexpr int kSortingOrder = 11;     // between the objects and the experience chunks
 constexpr Vec2 kUp{0, 1};
 
 constexpr std::size_t MAX_CACHE_SIZE = 50;
@@ -113,7 +113,7 @@ std::vector<SpriteRef> DebrisManager::CreateDefaultDebrisTextures() {
 ParticleSystem& DebrisManager::CreateParticleSystem() {
   GameObject& holder = Object().AddChild("DebrisParticleSystem");
   holder.SetActive(false);
-  holder.SetLayer("Etc");
+  holder.SetLayer(kEtcLayer);
   return holder.AddComponent<ParticleSystem>(
       ParticleSettings{.capacity = kMaxLiveParticles,
                        .playsOnEnable = false,
@@ -125,7 +125,7 @@ ParticleSystem& DebrisManager::CreateParticleSystem() {
                        .acceleration = {0, -5},
                        .sizeOverLife = {{0, 0.4F}, {0.2F, 0.3F}, {0.25F, 0.3F}, {0.4F, 0.2F}},
                        .colorOverLife = {{0.6F, kWhite}, {1, kWhite.WithAlpha(0)}}},
-      kSortingOrder);
+      DrawOrder::kDebris);
 }
 
 Handle<ParticleSystem> DebrisManager::GetPooledParticleSystem() {

@@ -5,11 +5,10 @@
 #include "engine/scene/templates.h"
 #include "engine/tasks/guard.h"
 #include "gameplay/pool/pool_manager.h"
+#include "gameplay/run/layers.h"
 
 namespace scrapline {
 namespace {
-
-constexpr int kEffectOrder = 25;  // over every gear
 
 constexpr Color kYellow = Color::Hex(0xffc739);
 constexpr Color kOrange = Color::Hex(0xff8a2b);
@@ -90,7 +89,7 @@ void RegisterEffect(std::string_view key, std::vector<ParticleSettings> (*makeLa
     for (ParticleSettings& layer : makeLayers()) {
       layer.deactivatesWhenDone = isFirst;
       GameObject& holder = std::exchange(isFirst, false) ? effect : effect.AddChild("Layer");
-      holder.AddComponent<ParticleSystem>(std::move(layer), kEffectOrder);
+      holder.AddComponent<ParticleSystem>(std::move(layer), DrawOrder::kEffects);
     }
   });
 }

@@ -24,8 +24,6 @@ struct DestObjData;
 // turn, so hold one across a wait by ObjectRef, not by Handle. Its code is divided over destructible_object*.cpp.
 class DestructibleObject : public UnitRoot {
  public:
-  static constexpr const char* kLayer = "Enemy";
-
   // Makes it the row's object, whole and spinning. Whatever its last use left behind, it starts under the run's
   // object area, dynamic, simulated and unconstrained.
   virtual void InitObject(const DestObjData& data);
@@ -50,6 +48,8 @@ class DestructibleObject : public UnitRoot {
   void TryDestruct(GearRoot& from, Vec2 hitPoint);
   // Ends when the object leaves play.
   void SetSplittable(bool splittable);
+  // The colour of its debris when it has no sprite to take colours from.
+  static Color GetSpriteMainColor() { return kWhite; }
   bool IsPiece() const { return isPiece_; }
 
   // --- Mass and rest
