@@ -42,7 +42,8 @@ void DestructibleObject::TryDestruct(GearRoot& from, Vec2 hitPoint) {
 bool DestructibleObject::TakeCutTurn(GearRoot& from) {
   auto& cuts = lastDestructTimeByFrom_;
   std::erase_if(cuts, [](const auto& cut) { return Seconds(Time::Now() - cut.second) >= DESTRUCT_COOLDOWN; });
-  if (std::any_of(cuts.begin(), cuts.end(), [&from](const auto& cut) { return cut.first.Get() == &from; })) return false;
+  if (std::any_of(cuts.begin(), cuts.end(), [&from](const auto& cut) { return cut.first.Get() == &from; }))
+    return false;
   cuts.emplace_back(from, Time::Now());
   return true;
 }
