@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/components/anim_event.h"
 #include "engine/tasks/waits.h"
 #include "platform/device/device.h"
 #include "shell/sound/async_sound_manager.h"
@@ -25,6 +26,14 @@ constexpr float kLockedShareOfClip = 0.8f;
 Handle<SoundManager> SoundManager::Instance() {
   if (!GetInstance()) GameObject::Create("SoundManager").AddComponent<SoundManager>();
   return GetInstance();
+}
+
+void SoundManager::Awake() {
+  Singleton::Awake();
+  if (GetInstance().Get() != this) return;
+  auto& animations = World::System<AnimEventSounds>();
+  animations.oneShot.Connect(this, [this](const std::string& key, float ratio) { PlaySfxOneTime(key, ratio); });
+  animations.onOwnVoice.Connect(this, [this](const std::string& key, float ratio) { PlaySfx(key, ratio); });
 }
 
 void SoundManager::Init() {

@@ -74,6 +74,7 @@ class SoundManager : public Singleton<SoundManager> {
   Task<bool> PreLoadAudioClip(std::string clipName);
 
  private:
+  void Awake() override;
   void Start() override { Init(); }
 
   bool LoadClip(const std::string& clipName);

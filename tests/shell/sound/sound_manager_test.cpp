@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/components/anim_event.h"
 #include "shell/sound/async_sound_manager.h"
 #include "support/test_device.h"
 #include "support/tone_clips.h"
@@ -38,6 +39,12 @@ class SoundManagerTest : private TestDevice, public WorldTest {
   ToneClips clips;
   Handle<SoundManager> sound = SoundManager::Instance();
 };
+
+TEST_F(SoundManagerTest, AnimationEventsSound) {
+  GameObject::Create("Door").AddComponent<AnimEvent>().PlaySfx("sfx_tap");
+  StepFrames(2);
+  EXPECT_EQ(SoundingVoices(), 1);
+}
 
 TEST_F(SoundManagerTest, TheMixerPlaysMusicACrossFadeAndFollowsBothSwitches) {
   AudioOutput output = OpenTestOutput();
