@@ -9,7 +9,8 @@
 namespace scrapline {
 
 // A soft outline around the text or image on its object: rings of shifted copies behind it, out to `effectDistance`,
-// in `effectColor` at 80 % of its alpha. Images get fewer copies than texts.
+// in `effectColor` at 80 % of its alpha. Images get fewer copies than texts. The colour multiplies the picture, so a
+// light outline works only on a white one.
 class CircleOutline : public ShadowEffect {
  public:
   static constexpr int LUT_SIZE = 360;
