@@ -20,12 +20,12 @@ Application::Application(const DeviceOptions& options)
 void Application::Frame(Seconds elapsed) {
   device_.GetClock().Advance(elapsed);
   FitScreenToWindow();
+  const bool wasPaused = paused_;
   Deliver(device_.GetWindow().Poll());
-  if (paused_ || quit_) {
-    timeAway_ += elapsed;
+  if (wasPaused || paused_ || quit_) {
+    world_.Idle(elapsed);
   } else {
-    // Real time, and with it the game's date, goes on in the background.
-    world_.Step(elapsed + std::exchange(timeAway_, {}));
+    world_.Step(elapsed);
   }
 }
 

@@ -37,7 +37,6 @@ class Application {
   Fonts fonts_;
   Localisation localisation_;
   World world_;
-  Seconds timeAway_{};
   bool paused_ = false;
   bool quit_ = false;
 };

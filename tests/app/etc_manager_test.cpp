@@ -121,7 +121,7 @@ TEST_F(Housekeeping, TimeInTheBackgroundMovesTheDateButNotTheGame) {
   app->Frame(48h);
   Send(AppEvent::Resumed);
   EXPECT_EQ(TimeSystem::GetCurTime().Day(), 9);
-  EXPECT_LT(Time::Now() - gameTime, 0.2);
+  EXPECT_EQ(Time::Now(), gameTime);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(FramePacer, DoesNotHurryAfterAStall) {
   FramePacer pacer(0s);
   EXPECT_EQ(pacer.TimeToSleep(5s, 60), 0s);
   EXPECT_EQ(pacer.BeginFrame(5s, 60), 5s);
-  EXPECT_NEAR(pacer.TimeToSleep(5s + 2ms, 60).count(), (kFrame - 2ms).count(), 1e-9);
+  EXPECT_NEAR(pacer.TimeToSleep(5s + 2ms, 60).count(), Seconds(kFrame - 2ms).count(), 1e-9);
 }
 
 }  // namespace

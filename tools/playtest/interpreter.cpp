@@ -156,6 +156,6 @@ void Interpreter::Print(Words arguments) {
 
 void Interpreter::Shot(Words arguments) { TakeScreenshot().SavePng(Unquote(arguments[0])); }
 
-void Interpreter::Kill(Words) { std::_Exit(0); }
+void Interpreter::Kill(Words) { std::quick_exit(0); }
 
 }  // namespace scrapline

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -103,6 +104,10 @@ void Play(Plan plan, std::istream& script) {
   ErrorLog errors(plan.verbose);
   Application application(plan.device);
   Device& device = application.GetDevice();
+  // `kill` runs no destructor, and would leave the temporary folder behind.
+  if (plan.device.dataFolder.empty()) {
+    std::at_quick_exit([] { std::filesystem::remove_all(Device::Current().DataFolder()); });
+  }
   if (plan.serverTime) device.GetCannedHttp().AnswerWithDate(*plan.serverTime);
   if (plan.record) {
     device.GetSaveFile().Put("UserData", *plan.record);

@@ -56,6 +56,8 @@ class World {
 
   // Runs one frame.
   void Step(Seconds elapsed = Seconds(1.0 / 60));
+  // Lets real time alone pass, with no frame: the app is in the background.
+  void Idle(Seconds elapsed) { Time::state_.realNow += elapsed.count(); }
 
   template <class T>
   static T& System() {
