@@ -50,8 +50,8 @@ int UserDataSystem::GetStagePoint() {
 }
 
 void UserDataSystem::EnterGame(E_GameMode mode, int stage, bool isFree) {
-  // Paid before the entry is stamped, so that a refill that is due gets stored.
-  if (!isFree) SubItem(ComponentExtensions::GetEnterItemType(mode), ComponentExtensions::GetEnterItemCost(mode));
+  // Paid before the entry is stamped, and even when it costs nothing, so that a refill that is due gets stored.
+  SubItem(ComponentExtensions::GetEnterItemType(mode), isFree ? 0 : ComponentExtensions::GetEnterItemCost(mode));
   const DateTime now = TimeSystem::GetCurTime();
   if (mode == E_GameMode::Stage) CountTry(GetUD(), now);
   GameRoot::Instance()->SetSelectGameMode(mode, stage);

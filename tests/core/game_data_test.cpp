@@ -1,0 +1,68 @@
+// The shipped document holds every row that the code or another row names.
+#include <gtest/gtest.h>
+
+#include "core/component_extensions.h"
+#include "core/const.h"
+#include "core/rules/balancing.h"
+#include "support/game_test.h"
+
+namespace scrapline {
+namespace {
+
+using ShippedData = GameTest;
+
+template <class Row, class Indexes>
+void ExpectRows(const RowMap<Row>& map, const Indexes& indexes) {
+  for (const int index : indexes) EXPECT_TRUE(map.contains(index)) << Row::kSheetName << " " << index;
+}
+
+TEST_F(ShippedData, HasTheRowsThatTheCodeNames) {
+  ExpectRows(RewardData::RewardDataMap, std::array{Const::DEFAULT_STAGE_REWARD_IDX, Const::UPDATE_REWARD_IDX});
+  ExpectRows(RewardData::RewardDataMap, Const::GACHA_BONUS_REWARD_LIST);
+  for (const auto& day : Const::WELCOME_PACK_REWARDS) ExpectRows(RewardData::RewardDataMap, day);
+  ExpectRows(AbilityCardData::AbilityCardDataMap, Record().AbilityCardPull);
+  ExpectRows(DestObjData::DestObjDataMap, std::array{DestObjData::kGoldBar, DestObjData::kSilverBar});
+  for (int rarity = 1; rarity <= 5; ++rarity) EXPECT_NO_THROW(Balancing::PullRandomAbilityCard(rarity));
+  for (const E_GearType gear : EnumValues<E_GearType>()) {
+    if (gear != E_GearType::None) EXPECT_NO_THROW(Balancing::GetGearDamage(gear));
+  }
+  EXPECT_EQ(ConfigHelper::GetAllColorConfigs().size(), EnumValues<ConfigKey>().size());
+}
+
+TEST_F(ShippedData, RowsReferOnlyToRowsThatExist) {
+  for (const auto& row : AbilityCardData::AbilityCardDataList)
+    ExpectRows(SkillData::SkillDataMap, std::array{row.skill_idx});
+  for (const auto& row : SkillSelectData::SkillSelectDataList)
+    ExpectRows(SkillData::SkillDataMap, std::array{row.skill_idx});
+  for (const auto& row : DestObjData::DestObjDataList) ExpectRows(UnitData::UnitDataMap, std::array{row.unit_idx});
+  for (const auto& row : SkillData::SkillDataList) {
+    if (row.gear_idx != 0) ExpectRows(GearData::GearDataMap, std::array{row.gear_idx});
+  }
+  for (const auto& row : StoreData::StoreDataList) {
+    ExpectRows(RewardData::RewardDataMap, row.reward_list);
+    ExpectRows(PriceData::PriceDataMap, std::array{row.price_idx, row.price_idx_crystal});
+  }
+}
+
+TEST_F(ShippedData, EveryStageIsReachedAndHasItsObjectsAndRewards) {
+  const auto hasObject = [](int group, bool isBig) {
+    return std::ranges::any_of(DestObjData::DestObjDataList,
+                               [=](const DestObjData& row) { return row.group == group && row.is_big == isBig; });
+  };
+  int levels = 0;
+  for (const StageData& stage : StageData::StageDataList) {
+    levels += stage.max_level;
+    EXPECT_GE(stage.obj_group_list.size(), 3U);
+    for (const int group : stage.obj_group_list)
+      EXPECT_TRUE(hasObject(group, false) && hasObject(group, true)) << group;
+    EXPECT_FALSE(stage.reward_list.empty());
+    ExpectRows(RewardData::RewardDataMap, stage.reward_list);
+  }
+  Record().SavedStageBlockCount = levels * Const::STAGE_BLOCK_COUNT;
+  for (int level = 0; level < levels; ++level) Player().CheckStageComplete();
+  EXPECT_TRUE(Record().IsCampaignComplete);
+  EXPECT_EQ(Player().GetStagePoint(), levels - 1);
+}
+
+}  // namespace
+}  // namespace scrapline
