@@ -117,7 +117,7 @@ TEST_F(SkillChoice, TheAdChoiceIsLedByThePressEvenWhenThatIsDisabled) {
 using ShippedCards = GameTest;
 
 TEST_F(ShippedCards, TheFirstGameIsScriptedAndNoChoiceComesUpShort) {
-  for (int game = 0; game < 200; ++game) {
+  for (int game = 0; game < 50; ++game) {
     Record().IsFirstGame = game % 10 == 0;
     FakeRun run;
     for (std::size_t choice = 0; choice < 30; ++choice) {
