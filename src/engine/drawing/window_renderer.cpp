@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/drawing/driver_leaks.h"
+
 namespace scrapline {
 namespace {
 
@@ -12,6 +14,7 @@ SDL_Renderer* CreateRenderer(Window& window, WindowRenderer::Pacing pacing) {
   const Uint32 flags = pacing == WindowRenderer::Pacing::VerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_Renderer* renderer = SDL_CreateRenderer(window.Native(), -1, flags);
   if (!renderer) throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
+  KeepDriverLoadedForLeakCheck();
   return renderer;
 }
 
