@@ -15,6 +15,12 @@ const Ramp<float> kAlphaOverLife{{0.7F, 1}, {1, 0}};
 
 }  // namespace
 
+void FloatingNumbers::Prewarm() {
+  const auto room = static_cast<std::size_t>(capacity);
+  showing_.reserve(room);
+  spare_.resize(room - std::min(room, showing_.size()));
+}
+
 void FloatingNumbers::Show(Vec2 position, std::string_view text) {
   if (!showing_.empty() && Count() >= capacity) RetireOldest();
   if (spare_.empty()) spare_.emplace_back();

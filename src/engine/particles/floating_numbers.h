@@ -18,6 +18,8 @@ class FloatingNumbers : public Drawable {
 
   // When `capacity` numbers are showing, the oldest makes way.
   void Show(Vec2 position, std::string_view text);
+  // Makes room for all of them now rather than during play.
+  void Prewarm();
   int Count() const { return static_cast<int>(showing_.size()); }
 
   void Draw(DrawList& list) override;

@@ -31,6 +31,9 @@ class GameManager : public Component, public RunState {
   using Gears = std::vector<Handle<GearRoot>>;
   using Objects = std::vector<Handle<DestructibleObject>>;
 
+  static constexpr const char* kBossWarningPopup = "PopupWarning";
+  static constexpr const char* kDragHintPopup = "PopupDragInfo";
+
   // Empty between runs.
   static Handle<GameManager> Instance() { return instance_; }
 
@@ -133,6 +136,9 @@ class GameManager : public Component, public RunState {
 
  private:
   using Looks = std::vector<const DestObjData*>;
+
+  // How far beyond the sides of the view the walls stand, and the belt is weighed.
+  static constexpr float kOffScreenMargin = 1.5F;
 
   void Awake() override;
   void Start() override;

@@ -4,6 +4,7 @@
 
 #include "base/big_number.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/signal.h"
 
 namespace scrapline {
 
@@ -34,6 +35,9 @@ class Player : public Component {
   void Celebrate();
 
   Handle<HealthBar> hpBar;
+  // For its looks.
+  Signal<> burned;
+  Signal<> healed;
 
  private:
   void Awake() override;

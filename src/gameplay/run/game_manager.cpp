@@ -1,0 +1,227 @@
+#include "gameplay/run/game_manager.h"
+
+#include <algorithm>
+
+#include "core/game_root.h"
+#include "core/rules/balancing.h"
+#include "engine/drawing/camera.h"
+#include "engine/particles/floating_numbers.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/tween/moves.h"
+#include "base/log.h"
+#include "gameplay/debris/debris_manager.h"
+#include "gameplay/gears/gear_root.h"
+#include "gameplay/objects/destructible_object.h"
+#include "gameplay/pool/pool_manager.h"
+#include "gameplay/run/conveyor_belt.h"
+#include "gameplay/run/camera_shakes.h"
+#include "gameplay/run/player.h"
+#include "online/ads/ad_manager.h"
+#include "shell/atlas/atlas_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/popups/root_popup.h"
+#include "shell/sound/sound_manager.h"
+
+namespace scrapline {
+namespace {
+
+constexpr Seconds kTickInterval = 100ms;
+constexpr const char* kCommonAtlas = "Atlas_Object_Common";
+
+constexpr float kWallThickness = 5;
+constexpr float kWallSway = 1;  // to either side, at a unit a second
+
+constexpr Seconds kCollapseTime = 1500ms;
+constexpr double kLeastRewardForAdBonus = 50;
+
+Task<> EnsureAtlas(std::string key) {
+  const auto atlases = AtlasManager::Instance();
+  return atlases->IsLoaded(key) ? Task<>() : atlases->LoadAtlas(std::move(key));
+}
+
+void ShowBanner() {
+  const auto ads = AdManager::Instance();
+  if (ads->IsBannerAdsAvailable() && ads->IsBannerAdsInit()) ads->ShowBannerAd();
+}
+
+// A banner that does not exist yet is made now, for the next run.
+void PutBannerAway() {
+  const auto ads = AdManager::Instance();
+  if (!ads->IsBannerAdsAvailable()) return;
+  if (ads->IsBannerAdsInit()) {
+    ads->HideBannerAd();
+  } else {
+    ads->CreateBannerAds();
+  }
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  if (instance_ && instance_.Get() != this) {
+    Object().Destroy();
+    return;
+  }
+  instance_ = this;
+  BecomeLive();
+}
+
+void GameManager::OnDestroy() {
+  if (instance_.Get() == this) instance_ = nullptr;
+  StopBeingLive();
+}
+
+Player& GameManager::GetPlayer() const { return *player; }
+
+float GameManager::GetPlayerHpRatio() const { return player->GetHpRatio(); }
+
+GameManager::Objects GameManager::GetDestructibleObjectList() const {
+  const auto objects = objArea->GetComponentsInChildren<DestructibleObject>();
+  return {objects.begin(), objects.end()};
+}
+
+// --- The start
+
+void GameManager::Start() {
+  if (instance_.Get() == this) StartRun();
+}
+
+Task<> GameManager::StartRun() {
+  if (gameState_ == E_GameState::None) gameState_ = E_GameState::Ready;
+  DebrisManager::Instance();
+  for (const auto& numbers : {defaultDmg, playerDmg, itemDmg, expAmount}) numbers->Prewarm();
+
+  const int stage = GameRoot::UDS().GetGameRecord(E_GameMode::Stage).Stage;
+  stageData_ = &StageData::Get(E_GameMode::Stage, GameRoot::UDS().GetChapter(), stage);
+  co_await PrepareDestructibleObjects();
+
+  CreateScreenBoundaries();
+  AddGear(E_SkillType::PressMachine_Add, kLevelFromCards);
+  AddGear(E_SkillType::Saw_Add, kLevelFromCards);
+  ui->RefreshSkillCard(false);
+  Every(this, kTickInterval, [this] { Tick(); });
+  PopupManager::Instance()->HideTransition(WhileAlive(this, [this] { BeginPlaying(); }));
+
+  myExp_ += BigNumber(GameRoot::UDS().GetAbilityCardValueSum(E_SkillType::Inc_Start_Coin)).Truncated();
+  ui->UpdateExp();
+  SoundManager::Instance()->PlayBgm("bgm_stage");
+}
+
+Task<> GameManager::PrepareDestructibleObjects() {
+  for (const int group : GetObjGroupList()) {
+    for (const DestObjData& look : DestObjData::DestObjDataList) {
+      if (look.group != group) continue;
+      co_await EnsureAtlas(look.atlas_key);
+      Pool().Load(kDestructibleObjectKey, false);
+    }
+  }
+  co_await EnsureAtlas(kCommonAtlas);
+}
+
+void GameManager::CreateScreenBoundaries() {
+  const Camera* camera = Camera::Main();
+  if (!camera) {
+    LogError("TovrellineSceneManager: 카메라가 없어서 화면 경계를 생성할 수 없습니다.");
+    return;
+  }
+
+  const Rect view = camera->View();
+  const Vec2 offset{view.Size().x / 2 + kOffScreenMargin + kWallThickness / 2, 0};
+  const Vec2 size{kWallThickness, 10 * camera->OrthographicSize()};
+  CreateBoundaryWall("LeftWall", view.Center() - offset, size);
+  CreateBoundaryWall("RightWall", view.Center() + offset, size);
+
+  // The sway keeps a pile from wedging itself between the walls.
+  Sequence(wallArea)
+      .Append(LocalMoveX(*wallArea, kWallSway, 1s).SetEase(Ease::Linear))
+      .Append(LocalMoveX(*wallArea, -kWallSway, 2s).SetEase(Ease::Linear))
+      .SetLoops(kLoopForever, LoopMode::Yoyo)
+      .SetTiming(Timing::Physics);
+}
+
+void GameManager::CreateBoundaryWall(std::string wallName, Vec2 position, Vec2 size) {
+  GameObject::Build(std::move(wallName), wallArea.Get(), [&](GameObject& wall) {
+    wall.SetPosition(position);
+    wall.SetLayer(kPlayerLayer);
+    wall.AddComponent<RigidBody>(BodyType::Kinematic).material.friction = 0;
+    wall.AddComponent<BoxCollider>(size);
+  });
+}
+
+void GameManager::BeginPlaying() {
+  if (gameState_ != E_GameState::Ready) return;  // it was left behind the transition
+  gameState_ = E_GameState::Playing;
+  ShowBanner();
+}
+
+void GameManager::Tick() {
+  if (Time::Scale() == 0 || !IsPlaying()) return;
+  Guarded("the wave check", [this] { CheckWave(); });
+  CheckWeight();
+}
+
+// --- The end
+
+bool GameManager::IsBeltClear() {
+  if (GetWeight() > 0) return false;
+  const float lowestInPlay = GetConveyorY() - 1;
+  return std::ranges::none_of(GetDestructibleObjectList(), [&](const Handle<DestructibleObject>& object) {
+    const auto body = object->GetRigidbody();
+    return body && body->IsSimulated() && object->Object().Position().y > lowestInPlay;
+  });
+}
+
+Task<> GameManager::EndGame(bool isWin, bool isFromExit) {
+  if (gameState_ == E_GameState::End) co_return;
+  gameState_ = E_GameState::End;
+  isWon_ = isWin;
+
+  if (isWin) {
+    player->Celebrate();
+  } else {
+    Collapse();
+    co_await Delay(kCollapseTime);
+  }
+
+  const auto banner = co_await PopupManager::Instance()->Add(ResultBanner::kPopupKey, E_PopupType::DoNotClose);
+  banner->Object().RequireComponent<ResultBanner>().SetResult(isWin);
+  banner->SetOnWillCloseListener(WhileAlive(this, [this, isWin] { ShowResult(isWin); }));
+  PutBannerAway();
+
+  isQuit_ = isFromExit;
+  GameRoot::UDS().ClearGame(isWin);
+  GameRoot::UDS().Save(true);
+}
+
+// The whole plant falls into the furnace, but for the claws, which hang from above.
+void GameManager::Collapse() {
+  SoundManager::Instance()->PlaySfx("sfx_stage_failed");
+  player->Die();
+  for (const auto& area : {gearArea, conveyorArea}) {
+    for (const GearRoot* gear : area->GetComponentsInChildren<GearRoot>()) {
+      if (gear->GetData().type == E_GearType::Hand) continue;
+      gear->Object().GetOrAddComponent<RigidBody>().type = BodyType::Dynamic;
+    }
+  }
+  leftConveyor->GiveWay();
+  rightConveyor->GiveWay();
+  ShakeCamera(kBossShake);
+}
+
+Task<> GameManager::ShowResult(bool isWin) {
+  const float wavesSurvived = static_cast<float>(std::max(currentWave_ - 1, 0));
+  const float progress = isWin ? 1 : wavesSurvived / static_cast<float>(Balancing::GetMaxWave());
+  const BigNumber amount = Balancing::GetStageRewardAmount(progress);
+
+  const auto popup = co_await PopupManager::Instance()->Add(ResultSummary::kPopupKey, E_PopupType::DoNotClose);
+  UserDataSystem& userData = GameRoot::UDS();
+  auto& summary = popup->Object().RequireComponent<ResultSummary>();
+  summary.SetReward(E_ItemType::Coin_A, amount);
+  summary.ShowAdsButton(!userData.IsFirstGame() && amount.ToDouble() >= kLeastRewardForAdBonus);
+  summary.ShowClearReward(isWin);
+
+  userData.GetUD().IsFirstGame = false;
+  userData.AddItem(E_ItemType::Coin_A, amount);
+}
+
+}  // namespace scrapline

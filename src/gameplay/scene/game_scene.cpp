@@ -1,0 +1,77 @@
+#include "gameplay/scene/game_scene.h"
+
+#include "core/game_root.h"
+#include "engine/drawing/camera.h"
+#include "engine/particles/floating_numbers.h"
+#include "engine/scene/templates.h"
+#include "gameplay/gears/gear_templates.h"
+#include "gameplay/objects/object_templates.h"
+#include "gameplay/pool/pool_manager.h"
+#include "gameplay/run/game_manager.h"
+#include "gameplay/run/layers.h"
+#include "gameplay/scene/scene_parts.h"
+#include "shell/kit/style.h"
+
+namespace scrapline {
+namespace {
+
+// Much lower, and a sunk belt would carry its load out of the box that weighs it.
+constexpr float kDeadLineY = -1.8F;
+
+void BuildCamera(GameObject& object) {
+  auto& camera = object.AddComponent<Camera>();
+  camera.shakePresets[kBossShake] = {.strength = {0.22F, 0.3F}, .duration = 450ms};
+  camera.shakePresets[kBurnShake] = {.strength = {0.12F, 0.06F}, .duration = 250ms};
+}
+
+FloatingNumbers& AddNumbers(GameObject& parent, std::string name, float size, Color color) {
+  auto& numbers = parent.AddChild(std::move(name)).AddComponent<FloatingNumbers>();
+  numbers.sortingOrder = DrawOrder::kNumbers;
+  numbers.style.size = size;
+  numbers.style.color = color;
+  return numbers;
+}
+
+void BuildNumbers(GameObject& numbers, GameManager& run) {
+  run.defaultDmg = AddNumbers(numbers, "DefaultDmg", 3.8F, kWhite);
+  run.itemDmg = AddNumbers(numbers, "ItemDmg", 4.6F, palette::kYellow);
+  run.playerDmg = AddNumbers(numbers, "PlayerDmg", 6.5F, palette::kRed);
+  run.playerDmg->lifetime = 1s;
+  run.playerDmg->rise = 1.8F;
+  run.expAmount = AddNumbers(numbers, "ExpAmount", 4, palette::kGreen);
+  run.expAmount->rise = 1.4F;
+  run.expAmount->capacity = 16;
+}
+
+}  // namespace
+
+GameManager& BuildGameScene(GameObject& root) {
+  // The belts reach into the walls and the saws into the belts, which must not matter when they all start to fall.
+  Physics::SetLayersCollide(kPlayerLayer, kPlayerLayer, false);
+
+  BuildCamera(root.AddChild("GameCamera"));
+  BuildBackdrop(root.AddChild("Backdrop"), GameRoot::UDS().GetChapter());
+  BuildFurnace(root.AddChild("Furnace"));
+  root.AddChild("PoolManager").AddComponent<PoolManager>();
+
+  auto& run = root.AddChild("GameManager").AddComponent<GameManager>();
+  run.wallArea = root.AddChild("WallArea");
+  run.objArea = root.AddChild("ObjArea");
+  run.conveyorArea = root.AddChild("ConveyorArea");
+  run.gearArea = root.AddChild("GearArea");
+  run.effectArea = root.AddChild("EffectArea");
+  run.deadLine = root.AddChild("DeadLine");
+  run.deadLine->SetPosition({0, kDeadLineY});
+  BuildPlatform(*run.conveyorArea, run);
+  BuildNumbers(root.AddChild("Numbers"), run);
+  return run;
+}
+
+void RegisterGameplayTemplates() {
+  RegisterObjectTemplates();
+  RegisterGearTemplates();
+  Templates::Register(GameManager::kBossWarningPopup, BuildBossWarning);
+  Templates::Register(GameManager::kDragHintPopup, BuildDragHint);
+}
+
+}  // namespace scrapline
