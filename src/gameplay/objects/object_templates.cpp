@@ -39,10 +39,10 @@ void BuildCoin(GameObject& coin) {
 }  // namespace
 
 void RegisterObjectTemplates() {
-  Templates::Register("DestructibleObject", BuildFallingObject<DestructibleObject>);
-  Templates::Register("GoldBar", BuildFallingObject<GoldBar>);
-  Templates::Register("SilverBar", BuildFallingObject<SilverBar>);
-  Templates::Register("Debris", BuildChunk);
+  Templates::Register(kDestructibleObjectKey, BuildFallingObject<DestructibleObject>);
+  Templates::Register(kGoldBarKey, BuildFallingObject<GoldBar>);
+  Templates::Register(kSilverBarKey, BuildFallingObject<SilverBar>);
+  Templates::Register(kDebrisKey, BuildChunk);
   Templates::Register("Coin", BuildCoin);
   RegisterEffectTemplates();
 }

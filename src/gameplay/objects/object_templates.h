@@ -2,7 +2,12 @@
 
 namespace scrapline {
 
-// "DestructibleObject", "GoldBar", "SilverBar", "Debris" and "Coin", and the effects of debris/effects.h.
+inline constexpr const char* kDestructibleObjectKey = "DestructibleObject";
+inline constexpr const char* kGoldBarKey = "GoldBar";
+inline constexpr const char* kSilverBarKey = "SilverBar";
+inline constexpr const char* kDebrisKey = "Debris";
+
+// Those, "Coin", and the effects of debris/effects.h.
 void RegisterObjectTemplates();
 
 }  // namespace scrapline

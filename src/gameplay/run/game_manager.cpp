@@ -12,6 +12,7 @@
 #include "gameplay/debris/debris_manager.h"
 #include "gameplay/gears/gear_root.h"
 #include "gameplay/objects/destructible_object.h"
+#include "gameplay/objects/object_templates.h"
 #include "gameplay/pool/pool_manager.h"
 #include "gameplay/run/conveyor_belt.h"
 #include "gameplay/run/camera_shakes.h"

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/tasks/waits.h"
 #include "gameplay/objects/destructible_object.h"
+#include "gameplay/objects/object_templates.h"
 #include "gameplay/pool/pool_manager.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/camera_shakes.h"
@@ -36,9 +37,9 @@ constexpr int kFirstGameDragHintWave = 3;
 
 int CurrentLevel() { return GameRoot::UDS().GetGameRecord(E_GameMode::Stage).Level; }
 
-Task<> ShakeOnLanding(Handle<DestructibleObject> boss) {
-  co_await WaitUntil([boss] { return boss->IsStableOnce() || !boss->Object().ActiveSelf(); });
-  ShakeCamera(kBossShake);
+Task<> ShakeOnLanding(ObjectRef boss) {
+  co_await WaitUntil([boss] { return !boss || boss->IsStableOnce(); });
+  if (boss) ShakeCamera(kBossShake);
 }
 
 }  // namespace
