@@ -12,7 +12,8 @@ constexpr float kTipSpeed = 30;  // degrees per second
 }  // namespace
 
 void ConveyorBelt::Awake() {
-  Object().RequireComponent<RigidBody>().contactStayed.Connect(this, [this](const Contact& contact) { Carry(contact); });
+  Object().RequireComponent<RigidBody>().contactStayed.Connect(this,
+                                                               [this](const Contact& contact) { Carry(contact); });
   SetSpeed(1);
 }
 

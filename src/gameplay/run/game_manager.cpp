@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "core/game_root.h"
 #include "core/rules/balancing.h"
 #include "engine/drawing/camera.h"
 #include "engine/particles/floating_numbers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/moves.h"
-#include "base/log.h"
 #include "gameplay/debris/debris_manager.h"
 #include "gameplay/gears/gear_root.h"
 #include "gameplay/objects/destructible_object.h"
 #include "gameplay/objects/object_templates.h"
 #include "gameplay/pool/pool_manager.h"
-#include "gameplay/run/conveyor_belt.h"
 #include "gameplay/run/camera_shakes.h"
+#include "gameplay/run/conveyor_belt.h"
 #include "gameplay/run/player.h"
 #include "online/ads/ad_manager.h"
 #include "shell/atlas/atlas_manager.h"

@@ -10,8 +10,8 @@
 #include "gameplay/objects/destructible_object.h"
 #include "gameplay/objects/object_templates.h"
 #include "gameplay/pool/pool_manager.h"
-#include "gameplay/run/game_manager.h"
 #include "gameplay/run/camera_shakes.h"
+#include "gameplay/run/game_manager.h"
 #include "gameplay/run/spawn_points.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/sound_manager.h"
@@ -46,7 +46,8 @@ Task<> ShakeOnLanding(ObjectRef boss) {
 
 void GameManager::CheckWave() {
   if (isSpawning_) return;
-  const float waveDelay = stageData_->delay * (1 + kDelayGrowthPerWave * static_cast<float>(std::max(currentWave_ - 1, 0)));
+  const float waveDelay =
+      stageData_->delay * (1 + kDelayGrowthPerWave * static_cast<float>(std::max(currentWave_ - 1, 0)));
   const bool isDue = waveStartTime_ < 0 || Time::Now() - waveStartTime_ >= waveDelay;
   if (isDue || GetWeight() <= kClearedShare * spawnTargetWeight_) StartWave();
 }
@@ -79,9 +80,9 @@ float GameManager::GetWaveWeight(int wave) const {
 }
 
 void GameManager::SendWaveLog() const {
-  Const::SendLog("m_lv_step",
-                 {{"try", std::to_string(GameRoot::UDS().GetUD().LevelTryCount)}, {"step", std::to_string(currentWave_)}},
-                 true);
+  Const::SendLog(
+      "m_lv_step",
+      {{"try", std::to_string(GameRoot::UDS().GetUD().LevelTryCount)}, {"step", std::to_string(currentWave_)}}, true);
 }
 
 bool GameManager::IsDragHintDue() const {

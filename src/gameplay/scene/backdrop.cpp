@@ -22,7 +22,7 @@ void AddWheel(GameObject& backdrop, const SpriteRef& sprite, Vec2 position, floa
 
 // Crosses the sky to the right again and again, starting at that share of the way.
 void AddDrifter(GameObject& backdrop, const SpriteRef& sprite, float y, float scale, float start) {
-  constexpr float kEdgeX = 8;
+  static constexpr float kEdgeX = 8;
   GameObject& drifter = AddPicture(backdrop, sprite, {}).Object();
   drifter.SetLocalScale(scale);
   AddLoop(drifter, 50s / scale).Pose([&drifter, y, start](float time) {

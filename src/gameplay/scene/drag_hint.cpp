@@ -49,7 +49,8 @@ void AddGesture(GameObject& demo) {
       .X(grip, x)
       .Y(grip, y)
       .Scale(finger, {{0, 0}, {0.07F, 1.25F}, {0.15F, 0.95F}, {0.9F, 0.95F}, {1, 0}})
-      .Scale(scrap, {{0, 0}, {0.08F, 1, Ease::OutBack}, {0.15F, 1}, {0.24F, 1.12F}, {0.6F, 1}, {0.88F, 0.7F}, {0.93F, 0}})
+      .Scale(scrap,
+             {{0, 0}, {0.08F, 1, Ease::OutBack}, {0.15F, 1}, {0.24F, 1.12F}, {0.6F, 1}, {0.88F, 0.7F}, {0.93F, 0}})
       .Scale(ring.Object(), {{0.15F, 0.2F}, {0.33F, 1.3F, Ease::OutQuad}})
       .Track({{0.14F, 0}, {0.16F, 0.9F}, {0.33F, 0}}, [&ring](float alpha) { ring.color.a = alpha; })
       .Active(flash, 0.6F, 0.92F);
@@ -58,7 +59,8 @@ void AddGesture(GameObject& demo) {
 }  // namespace
 
 void BuildDragHint(GameObject& root) {
-  GameObject& panel = BuildDialog(root.AddComponent<RootPopup>(), {640, 730}, "InGame/Drag_Title", CloseButton::None).panel;
+  GameObject& panel =
+      BuildDialog(root.AddComponent<RootPopup>(), {640, 730}, "InGame/Drag_Title", CloseButton::None).panel;
 
   GameObject& well = AddPanel(panel, "Well", Placement::Centered({0, 118}, kDemoSize + Vec2{12, 12}), "panel_inset");
   GameObject& demo = AddRect(well, "Demo", Placement::Centered({}, kDemoSize));
