@@ -4,6 +4,7 @@
 #include "engine/destructible/stamp_shape.h"
 #include "engine/drawing/drawable.h"
 #include "engine/scene/game_object.h"
+#include "engine/tasks/time.h"
 
 namespace scrapline {
 
