@@ -33,6 +33,10 @@ class ComponentExtensions {
   // --- Texts
 
   static std::string ReplaceFirst(std::string_view text, std::string_view search, std::string_view replace);
+  // For a term that holds "{0}" twice.
+  static std::string FillInTurn(std::string_view text, std::string_view first, std::string_view second) {
+    return ReplaceFirst(ReplaceFirst(text, "{0}", first), "{0}", second);
+  }
   // 0.5 gives "50%", and 0.125 "12.5%".
   static std::string ToPercent(float value);
 

@@ -34,6 +34,7 @@ class Const {
   static constexpr int PRESS_CHARGE_MAX_CNT = 5;
   static constexpr int PRESS_ADS_MAX_CNT = 1;  // a day
   static constexpr int GACHA_BONUS_NEED_COUNT = 15;
+  static constexpr int WELCOME_PACK_STAGE_POINT = 3;  // the levels to complete before it is offered
   static constexpr int FIRST_SELECT_COST = 0;
   static constexpr int UPGRADE_GACHA_COST = 50;
   static constexpr int ABILITY_GACHA_COST = 5;

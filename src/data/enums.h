@@ -85,4 +85,13 @@ SCRAPLINE_ENUM(E_OfferwallUpdateState, None, Ready, UpdateBalance, SpendBalance)
 
 // clang-format on
 
+// Ability cards have the rarities 1 to this.
+inline constexpr int kRarities = 5;
+
+// The rarity that a random-card item stands for; nothing for any other item.
+constexpr std::optional<int> RandomCardRarity(E_ItemType type) {
+  const int rarity = static_cast<int>(type) - static_cast<int>(E_ItemType::RandomAbilityCard_1) + 1;
+  return rarity >= 1 && rarity <= kRarities ? std::optional(rarity) : std::nullopt;
+}
+
 }  // namespace scrapline

@@ -104,11 +104,16 @@ void BuildReward(GameObject& root) {
       .SetTag(kCloseButtonTag);
 }
 
+// Bobs just above its origin, and points down at it.
+void BuildArrowPointer(GameObject& root) {
+  RectTransform::Of(root).Place(Placement::Sized({}));
+  AddBob(AddDecoration(root, "Arrow", Placement::Pinned(Anchor::kBottom, {0, 20}, {96, 112}), "arrow").Object(), 28,
+         700ms);
+}
+
 void BuildTutorialHighlight(GameObject& root) {
   root.AddComponent<HighlightOverlay>();
-  GameObject& pointer = AddRect(root, "Pointer", Placement::Centered({}, {}));
-  AddBob(AddDecoration(pointer, "Arrow", Placement::Pinned(Anchor::kBottom, {0, 20}, {96, 112}), "arrow").Object(), 28,
-         700ms);
+  GameObject& pointer = GameObject::Build("Pointer", &root, BuildArrowPointer);
   pointer.SetActive(false);
   root.AddComponent<TutorialHelper>().pointerObj = pointer;
 }
@@ -125,6 +130,7 @@ void RegisterShellTemplates() {
   Templates::Register("PopupAlert", BuildAlert);
   Templates::Register("PopupItemView", BuildItemView);
   Templates::Register("PopupReward", BuildReward);
+  Templates::Register("Arrow_Pointer", BuildArrowPointer);
   Templates::Register("TutorialHelper", BuildTutorialHighlight);
 }
 

@@ -112,7 +112,15 @@ void Animator::OnDisable() {
 void Animator::LateUpdate() {
   const double delta = Time::Delta(timing) * speed;
   if (IsFinished() || delta <= 0) return;
-  time_ += state_->length_ > 0s ? delta / state_->length_.count() : 1;
+  Advance(state_->length_ > 0s ? delta / state_->length_.count() : 1);
+}
+
+void Animator::SkipToEnd() {
+  if (!IsFinished()) Advance(1 - time_);
+}
+
+void Animator::Advance(double share) {
+  time_ += share;
   const bool atEnd = time_ + kRoundingSlack >= 1;
   const float time = atEnd ? 1 : static_cast<float>(time_);
   if (!AdvanceTo(time) || !atEnd) return;

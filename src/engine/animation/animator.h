@@ -71,6 +71,8 @@ class Animator : public Component {
 
   // Starts the state from its beginning and shows its first pose at once. An unknown name throws.
   void Play(std::string_view name);
+  // Shows the last pose of the current state and raises the events that are still to come.
+  void SkipToEnd();
   // Empty when none has been played. A state that holds its last pose is still the current one.
   std::string_view CurrentState() const { return state_ ? std::string_view(state_->name_) : std::string_view(); }
   bool IsFinished() const { return !state_ || finished_; }
@@ -99,6 +101,7 @@ class Animator : public Component {
   void OnDisable() override;
   void LateUpdate() override;
 
+  void Advance(double share);
   void ShowPose(float time) const;
   bool AdvanceTo(float time);
 

@@ -10,7 +10,6 @@ namespace scrapline {
 namespace {
 
 constexpr Insets kButtonFace{.left = 12, .bottom = 16, .right = 12, .top = 6};
-constexpr int kGrades = 5;
 
 const char* NameOf(Tone tone) {
   constexpr std::array kNames{"green", "yellow", "blue", "red", "steel", "violet", "orange"};
@@ -127,7 +126,7 @@ Icon_Item& BuildItemIcon(GameObject& object) {
   MakeTappable(object);
   auto& icon = object.AddComponent<Icon_Item>();
   icon.defaultBg = AddPanel(object, "Background", Placement::Fill(), "icon_bg");
-  for (int grade = 1; grade <= kGrades; ++grade) {
+  for (int grade = 1; grade <= kRarities; ++grade) {
     icon.gradeBgList.emplace_back(AddPanel(object, "GradeBackground", Placement::Fill(), Format("icon_bg_{0}", grade)));
     icon.gradeBgList.back()->SetActive(false);
   }

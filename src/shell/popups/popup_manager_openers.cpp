@@ -14,7 +14,6 @@
 namespace scrapline {
 namespace {
 
-constexpr int kWelcomePackStagePoint = 3;
 constexpr int kLastWelcomePackDay = 2;
 
 std::string LackText(std::string_view nameTerm, E_ItemType type) {
@@ -99,7 +98,7 @@ void PopupManager::ShowUpdate(Action closeAction) {
 }
 
 void PopupManager::CheckWelcomePack() {
-  if (TimeSystem::IsLocalTime() || GameRoot::UDS().GetStagePoint() < kWelcomePackStagePoint) return;
+  if (TimeSystem::IsLocalTime() || GameRoot::UDS().GetStagePoint() < Const::WELCOME_PACK_STAGE_POINT) return;
   const UserData& record = GameRoot::UDS().GetUD();
   const DateTime now = TimeSystem::GetCurTime();
   if (record.WelcomePackRewardIdx > kLastWelcomePackDay) return;

@@ -13,14 +13,6 @@
 #include "shell/popups/popup_manager.h"
 
 namespace scrapline {
-namespace {
-
-int GradeOf(E_ItemType type) {
-  if (type < E_ItemType::RandomAbilityCard_1 || type > E_ItemType::RandomAbilityCard_5) return Icon_Item::kNoGrade;
-  return static_cast<int>(type) - static_cast<int>(E_ItemType::RandomAbilityCard_1) + 1;
-}
-
-}  // namespace
 
 void Icon_Item::SetItem(int rdIdx) { SetItem(RewardData::RewardDataMap[rdIdx]); }
 void Icon_Item::SetItem(const RewardData& data) { SetItem(data.type, data.amount); }
@@ -29,7 +21,7 @@ void Icon_Item::SetItem(E_ItemType type, BigNumber amount) {
   ShowItem(type, amount);
   amountText->SetText(ToAlphabet(amount));
   amountText->Object().SetActive(amount != BigNumber(0));
-  SetGrade(GradeOf(type));
+  SetGrade(RandomCardRarity(type).value_or(kNoGrade));
 }
 
 void Icon_Item::SetAbilityCard(const AbilityCardData& data) {
