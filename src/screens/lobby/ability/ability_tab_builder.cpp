@@ -10,7 +10,7 @@
 namespace scrapline {
 namespace {
 
-// Under the page, where the arrow that points at them has room.
+// They lie at the foot, where the arrow that points at them has room above.
 constexpr float kSubTabsHeight = 116;
 
 void AddCardMachine(GameObject& page) {
