@@ -84,6 +84,9 @@ class RunTest : public ShellTest {
     });
   }
 
+  // The base class has a Run of its own, which would hide the game's.
+  static GameManager& Run() { return scrapline::Run(); }
+
   // Changes every stage's row.
   static void EditStages(const std::function<void(StageData&)>& edit) {
     std::vector<StageData> rows = StageData::StageDataList;

@@ -6,9 +6,12 @@
 #include "app/command_line.h"
 #include "core/game_root.h"
 #include "core/player/user_data_json.h"
+#include "core/rules/balancing.h"
 #include "core/time_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raycast.h"
+#include "gameplay/run/game_manager.h"
+#include "gameplay/run/player.h"
 #include "playtest/error_log.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/sound_manager.h"
@@ -54,7 +57,20 @@ json ButtonPlaces() {
   return places;
 }
 
-json RunSummary() { return nullptr; }
+json RunSummary() {
+  if (!GameManager::Instance()) return nullptr;
+  GameManager& run = Run();
+  return {{"state", EnumName(run.GetGameState())},
+          {"wave", run.GetWave()},
+          {"maxWave", Balancing::GetMaxWave()},
+          {"level", run.GetMyLevel()},
+          {"hp", Rounded(run.GetPlayer().GetLeftHp().ToDouble())},
+          {"weight", Rounded(run.GetWeight())},
+          {"conveyorY", Rounded(run.GetConveyorY())},
+          {"objects", run.GetDestructibleObjectList().size()},
+          {"choosing", run.GetUI().IsOpenDoor()},
+          {"won", run.GetGameState() == E_GameState::End ? json(run.IsWon()) : json()}};
+}
 
 json Record() { return GameRoot::Instance()->IsInit() ? UserDataToJson(GameRoot::UDS().GetUD()) : json(); }
 
