@@ -29,6 +29,14 @@ std::string_view Trim(std::string_view text) {
 std::string ToLower(std::string_view text) { return ChangeCase(text, 'A', 'a'); }
 std::string ToUpper(std::string_view text) { return ChangeCase(text, 'a', 'A'); }
 
+std::string ReplaceAll(std::string text, std::string_view pattern, std::string_view replacement) {
+  if (pattern.empty()) return text;
+  for (auto at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + replacement.size())) {
+    text.replace(at, pattern.size(), replacement);
+  }
+  return text;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {

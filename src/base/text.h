@@ -11,6 +11,8 @@ namespace scrapline {
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+// What has been put in is not searched again. An empty `pattern` matches nowhere.
+std::string ReplaceAll(std::string text, std::string_view pattern, std::string_view replacement);
 
 // Empty pieces are kept, so there is always at least one. The pieces point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "adapters/analytics/vh_analytics_prop.h"
+#include "adapters/login/vh_platform_login_prop.h"
+#include "adapters/offer_wall/vh_tapjoy_prop.h"
 #include "core/player/user_data_system.h"
 #include "engine/scene/singleton.h"
 
@@ -12,8 +14,13 @@ class GameRoot final : public Singleton<GameRoot> {
  public:
   static UserDataSystem& UDS() { return Instance()->UserDataSys; }
   static VhAnalyticsProp& VAP() { return Instance()->AnalyticsProp; }
+  static VhTapjoyProp& VTJ() { return Instance()->TapjoyProp; }
+  static VhPlatformLoginProp& PLP() { return Instance()->LoginProp; }
 
-  // Loads the save record, or creates one, on every call. The tables must be loaded.
+  GameRoot();
+
+  // Loads the save record, or creates one, on every call; the first also restores the last sign-in.
+  // The tables must be loaded.
   void Init();
   // Before it, saves are dropped and events with default parameters wait.
   bool IsInit() const { return isInit_; }
@@ -24,6 +31,8 @@ class GameRoot final : public Singleton<GameRoot> {
 
   UserDataSystem UserDataSys;
   VhAnalyticsProp AnalyticsProp;
+  VhTapjoyProp TapjoyProp;
+  VhPlatformLoginProp LoginProp;
 
   // Of the run being entered or played.
   E_GameMode currGameMode = E_GameMode::Stage;
@@ -34,6 +43,9 @@ class GameRoot final : public Singleton<GameRoot> {
   bool IgnoreSkipAdCondition = false;
 
  private:
+  void Awake() override;
+  void Update() override { LoginProp.Update(); }
+
   bool isInit_ = false;
 };
 

@@ -13,7 +13,11 @@ const std::vector<InputEvent>& Input::Events() { return World::Current().input_.
 Vec2 Input::PointerPosition() { return World::Current().input_.position_; }
 bool Input::IsPointerDown() { return World::Current().input_.pointerDown_; }
 float Input::Wheel() { return World::Current().input_.wheel_; }
-bool Input::IsBackDown() { return World::Current().input_.backDown_; }
+bool Input::IsBackDown() { return !IsCaptured() && World::Current().input_.backDown_; }
+
+void Input::AddCapture() { ++World::Current().input_.captures_; }
+void Input::RemoveCapture() { --World::Current().input_.captures_; }
+bool Input::IsCaptured() { return World::Current().input_.captures_ > 0; }
 
 bool Input::Happened(Kind kind) { return std::ranges::count(Events(), kind, &InputEvent::kind) > 0; }
 

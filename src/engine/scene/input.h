@@ -24,8 +24,14 @@ class Input {
   static float Wheel();
 
   static bool IsBackDown();
-  static bool BackPressed() { return Happened(InputEvent::Kind::BackDown); }
-  static bool BackReleased() { return Happened(InputEvent::Kind::BackUp); }
+  static bool BackPressed() { return !IsCaptured() && Happened(InputEvent::Kind::BackDown); }
+  static bool BackReleased() { return !IsCaptured() && Happened(InputEvent::Kind::BackUp); }
+
+  // While any capture lasts, something covers the whole game. The back key then shows only in `Events`, and whoever
+  // reads the pointer without going through the UI should leave it alone.
+  static void AddCapture();
+  static void RemoveCapture();
+  static bool IsCaptured();
 
  private:
   friend class World;
@@ -37,6 +43,7 @@ class Input {
   std::vector<InputEvent> events_;
   Vec2 position_;
   float wheel_ = 0;
+  int captures_ = 0;
   bool pointerDown_ = false;
   bool backDown_ = false;
 };

@@ -14,7 +14,7 @@ constexpr double kRoundingSlack = 1e-6;
 
 void Time::BeginFrame(Seconds elapsed) {
   const double played = std::min(elapsed, kLongestFrame).count();
-  const double scaled = played * state_.scale;
+  const double scaled = played * Scale();
   ++state_.frame;
   state_.realNow += elapsed.count();
   state_.realDelta = static_cast<float>(played);

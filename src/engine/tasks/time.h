@@ -28,8 +28,11 @@ class Time {
   static double RealNow() { return state_.realNow; }
   static double Now(Timing timing) { return timing == Timing::Real ? RealNow() : Now(); }
 
-  static float Scale() { return state_.scale; }
+  static float Scale() { return state_.holds > 0 ? 0 : state_.scale; }
   static void SetScale(float scale) { state_.scale = scale > 0 ? scale : 0; }
+  // While any hold lasts the scale is 0, whatever is set meanwhile: for what covers the game without its knowing.
+  static void AddHold() { ++state_.holds; }
+  static void RemoveHold() { --state_.holds; }
 
   static std::int64_t Frame() { return state_.frame; }
   static bool InFixedStep() { return state_.inFixedStep; }
@@ -44,6 +47,7 @@ class Time {
     float delta;
     float realDelta;
     float scale;
+    int holds;
     std::int64_t frame;
     bool inFixedStep;
   };

@@ -44,7 +44,7 @@ void DestructibleObject::ResetDragging() {
 
 void DestructibleObject::Update() {
   if (!mainCamera_ || !Run().IsPlaying()) return;
-  if (Input::PointerPressed()) OnPointerPressed();
+  if (Input::PointerPressed() && !Input::IsCaptured()) OnPointerPressed();
   if (Input::PointerReleased()) OnPointerReleased();
   if (Time::Scale() <= 0) CancelDragging();
   if (isDragging_) FollowPointer();

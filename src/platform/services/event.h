@@ -6,6 +6,10 @@
 
 namespace scrapline {
 
+// Takes the answer to one call of an outside service: once, after the call has returned, on any thread.
+template <class T>
+using Reply = std::function<void(const T&)>;
+
 // An event of an outside service. Any thread may use it; handlers run on the thread that raises it, oldest first.
 // A handler that is removed while the event is being raised may still run that once.
 template <class... Args>

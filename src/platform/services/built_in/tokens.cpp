@@ -1,0 +1,44 @@
+#include "platform/services/built_in/tokens.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/crypto.h"
+#include "platform/device/files.h"
+#include "platform/device/parse_json.h"
+
+namespace scrapline {
+namespace {
+
+constexpr std::size_t kSecretBytes = 32;
+
+std::string SecretFile(const std::string& folder) { return folder + "/token_secret"; }
+
+std::optional<std::string> ReadSecret(const std::string& folder) {
+  auto secret = ReadFileIfExists(SecretFile(folder));
+  return secret && secret->size() == kSecretBytes ? secret : std::nullopt;
+}
+
+}  // namespace
+
+std::string IssueToken(const std::string& backendFolder, const TokenClaims& claims) {
+  std::optional<std::string> secret = ReadSecret(backendFolder);
+  if (!secret) {
+    secret = SecureRandomBytes(kSecretBytes);
+    std::filesystem::create_directories(backendFolder);
+    WriteFileAtomically(SecretFile(backendFolder), *secret);
+  }
+  const nlohmann::json fields{{"issuer", claims.issuer}, {"subject", claims.subject}, {"nonce", claims.nonce}};
+  return ToBase64(Seal(fields.dump(), *secret));
+}
+
+std::optional<TokenClaims> VerifyToken(const std::string& backendFolder, const std::string& token) {
+  try {
+    const std::string secret = ReadSecret(backendFolder).value();
+    const nlohmann::json fields = ParseJsonObject(Unseal(FromBase64(token), secret).value());
+    return TokenClaims{fields.at("issuer"), fields.at("subject"), fields.at("nonce")};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace scrapline
