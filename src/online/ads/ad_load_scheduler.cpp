@@ -36,7 +36,8 @@ AdLoadScheduler::Load AdLoadScheduler::ScheduleNow(const std::string& adUnitId, 
 }
 
 AdLoadScheduler::Queue::iterator AdLoadScheduler::GetExistingRequest(const std::string& adUnitId, AdType adType) {
-  return std::ranges::find_if(scheduler_, [&](const AdLoadRequest& request) { return request.IsFor(adUnitId, adType); });
+  return std::ranges::find_if(scheduler_,
+                              [&](const AdLoadRequest& request) { return request.IsFor(adUnitId, adType); });
 }
 
 AdLoadScheduler::AdLoadRequest AdLoadScheduler::MakeRequest(const std::string& adUnitId, AdType adType) {

@@ -129,7 +129,8 @@ void AdManager::AfterWatchRewardAd(bool rewarded) {
     ShowNotice(kNoAdsTerm);
   }
   Guarded("answering an ad request", [&] { answer(rewarded); });
-  if (rewarded && reason != E_AdReward::None) Const::SendLog("m_ads_reward", {{"idx", ToLower(EnumName(reason))}}, true);
+  if (rewarded && reason != E_AdReward::None)
+    Const::SendLog("m_ads_reward", {{"idx", ToLower(EnumName(reason))}}, true);
 }
 
 }  // namespace scrapline
