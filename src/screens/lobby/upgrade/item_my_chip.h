@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/enums.h"
+#include "engine/tasks/task.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace scrapline {
+
+// A gear's tile above the capsule machine: its level, and its chips toward the next.
+class Item_MyChip : public Component {
+ public:
+  void SetGearType(E_GearType type);
+  E_GearType GetGearType() const { return gearType_; }
+  void UpdateUI() const;
+  void ShowLevelUp() const;
+  // The picture flinches as a chip lands on it.
+  void ShowChipArrival() const;
+  // Opens the gear's popup.
+  Task<> OnClick();
+
+  Handle<Text> levelText;
+  Handle<GameObject> lockIcon;
+  Handle<GameObject> levelUpEffect;  // plays as it is shown
+  Handle<Slider> expBar;
+  Handle<GameObject> picture;
+
+ private:
+  E_GearType gearType_ = E_GearType::None;
+};
+
+}  // namespace scrapline
