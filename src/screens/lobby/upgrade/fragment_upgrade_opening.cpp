@@ -200,10 +200,11 @@ void Fragment_Upgrade::ContinueTutorial(std::size_t capsulesOpened) {
   if (step == lobby_tutorial::kOpenCapsule && capsulesOpened == 1) {
     // The player has yet to find out that the lever can be held.
     TutorialManager::Instance()->ShowTutorial(infoText->Object(), false, 0, WhileAlive(this, [this] {
-      ++TutorialStep();
-      tutorialArrow_ = Templates::Instantiate("Arrow_Pointer", &pullBtn->Object());
-      tutorialArrow_->SetLocalPosition(kArrowOffset);
-    }));
+                                                ++TutorialStep();
+                                                tutorialArrow_ =
+                                                    Templates::Instantiate("Arrow_Pointer", &pullBtn->Object());
+                                                tutorialArrow_->SetLocalPosition(kArrowOffset);
+                                              }));
   } else if (step == lobby_tutorial::kOpenCapsule || step == lobby_tutorial::kEnterStage) {
     TutorialManager::Instance()->ShowTutorial(Lobby().MenuButton(E_LobbyMenu::Stage), false, 0, {});
     step = lobby_tutorial::kEnterStage;

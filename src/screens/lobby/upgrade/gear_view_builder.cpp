@@ -20,7 +20,8 @@ void BuildGearView(GameObject& root) {
   AddBob(popup.iconImage->Object(), 10, 2s);
   popup.gearSprites = BaseGearSprites("Atlas_Gear");
 
-  popup.levelText = AddText(panel, "Level", Placement::Centered({0, 2}, {400, 60}), "", LabelStyle(48, palette::kYellow));
+  popup.levelText =
+      AddText(panel, "Level", Placement::Centered({0, 2}, {400, 60}), "", LabelStyle(48, palette::kYellow));
   popup.amountProgress = AddBar(panel, "Chips", Placement::Centered({0, -62}, {420, 48}), Tone::Green);
   popup.amountProgressText = AddText(popup.amountProgress->Object(), "Amount", Placement::Fill(), "", LabelStyle(30));
 

@@ -66,7 +66,8 @@ void AddTiles(GameObject& room, Fragment_Upgrade& fragment) {
   Vec2 position{-2 * kTilePitch, 0};
   float start = 0;
   for (const E_GearType gear : Const::BASE_GEAR) {
-    GameObject& slot = AddRect(room, "Slot", Placement::At(Anchor::kTop, position - Vec2{0, kTileSize.y / 2}, kTileSize));
+    GameObject& slot =
+        AddRect(room, "Slot", Placement::At(Anchor::kTop, position - Vec2{0, kTileSize.y / 2}, kTileSize));
     fragment.myChipObjects.emplace_back(AddTile(slot, gear));
     show.Scale(slot, {{start, 0}, {start + 0.6F, 1, Ease::OutBack}});
     position.x += kTilePitch;
@@ -83,24 +84,26 @@ void AddTrayWalls(GameObject& machine) {
   constexpr float kChuteTop = 60;
   const Rect outside{kTray.min - Vec2{kThickness, kThickness}, kTray.max + Vec2{kThickness, kThickness}};
   GameObject& walls = AddRect(machine, "TrayWalls", Placement::Sized({}));
-  for (const Rect& wall : {Rect{outside.min, {outside.max.x, kTray.min.y}},
-                           Rect{outside.min, {kTray.min.x, outside.max.y}},
-                           Rect{{kTray.max.x, outside.min.y}, outside.max},
-                           Rect{{outside.min.x, kTray.max.y}, {-kChuteHalfWidth, outside.max.y}},
-                           Rect{{kChuteHalfWidth, kTray.max.y}, outside.max},
-                           Rect{{outside.min.x, kChuteTop}, outside.max}}) {
+  for (const Rect& wall :
+       {Rect{outside.min, {outside.max.x, kTray.min.y}}, Rect{outside.min, {kTray.min.x, outside.max.y}},
+        Rect{{kTray.max.x, outside.min.y}, outside.max},
+        Rect{{outside.min.x, kTray.max.y}, {-kChuteHalfWidth, outside.max.y}},
+        Rect{{kChuteHalfWidth, kTray.max.y}, outside.max}, Rect{{outside.min.x, kChuteTop}, outside.max}}) {
     walls.AddComponent<BoxCollider>(wall.Size(), wall.Center());
   }
 }
 
 void AddCrank(GameObject& parent, Fragment_Upgrade& fragment) {
-  GameObject& crank = AddIcon(parent, "Crank", Placement::Centered({192, 181}, {112, 112}), LobbySprite("machine_crank")).Object();
+  GameObject& crank =
+      AddIcon(parent, "Crank", Placement::Centered({192, 181}, {112, 112}), LobbySprite("machine_crank")).Object();
   auto& turn = crank.AddComponent<DoTweenScriptComponent>();
   turn.AutoPlay = false;
   // In thirds, since each step turns the shortest way.
   for (const float degrees : {-120.0F, -240.0F, -360.0F}) {
-    turn.Tweens.push_back(
-        {.TweenType = DoTweenInfo::Type::LocalRotation, .To = {.z = degrees}, .Duration = 0.12F, .EaseType = Ease::Linear});
+    turn.Tweens.push_back({.TweenType = DoTweenInfo::Type::LocalRotation,
+                           .To = {.z = degrees},
+                           .Duration = 0.12F,
+                           .EaseType = Ease::Linear});
   }
   turn.Tweens.back().EaseType = Ease::OutQuad;
   turn.Tweens.back().Callback.Connect(fragment, [&fragment] { fragment.LerverAnimDone(); });
@@ -114,18 +117,21 @@ void AddMachine(GameObject& room, Fragment_Upgrade& fragment) {
   AddTrayWalls(machine);
 
   AddIcon(machine, "PowerIcon", Placement::Centered({-92, 335}, {48, 48}), UiSprite("icon_power"));
-  fragment.powerScoreText = AddText(machine, "powerScoreText", Placement::Centered({24, 335}, {184, 58}), "", LabelStyle(44));
+  fragment.powerScoreText =
+      AddText(machine, "powerScoreText", Placement::Centered({24, 335}, {184, 58}), "", LabelStyle(44));
 
   // The front lies among the capsules: each starts behind it, and comes out of the chute to lie before it.
   const Vec2 origin = kChute - Fragment_Upgrade::kChuteMouth;
   GameObject& capsules = AddRect(machine, "capsuleContainer", Placement::Centered(origin, {}));
   fragment.capsuleContainer = capsules;
   GameObject& front =
-      AddIcon(capsules, "Front", Placement::Centered(Vec2{0, -140} - origin, {660, 500}), LobbySprite("machine_front")).Object();
+      AddIcon(capsules, "Front", Placement::Centered(Vec2{0, -140} - origin, {660, 500}), LobbySprite("machine_front"))
+          .Object();
   AddCrank(front, fragment);
   TextStyle hint = LabelStyle(28, palette::kPaleSteel);
   hint.minSize = kSmallestText + 2;  // the machine may be drawn a little smaller than it is
-  fragment.infoText = AddTermText(front, "infoText", Placement::Centered({0, -203}, {556, 62}), "Lobby/Upgrade_Info", hint);
+  fragment.infoText =
+      AddTermText(front, "infoText", Placement::Centered({0, -203}, {556, 62}), "Lobby/Upgrade_Info", hint);
   fragment.infoText->raycastTarget = true;
 
   AddIcon(machine, "Glass", Placement::Centered({0, -214}, {564, 172}), LobbySprite("machine_glass"));
@@ -137,7 +143,8 @@ void AddButtons(GameObject& room, Fragment_Upgrade& fragment) {
   fragment.pullBtn = AddPriceButton(room, "pullBtn", kLeverPlace, Tone::Green);
   fragment.pullBtn->GetDefaultButton()->pressedActionEnable = true;
 
-  GameObject& skip = AddTextButton(room, "skipBtn", kLeverPlace, Tone::Orange, "Popup/Gacha_Skip", "icon_skip").Object();
+  GameObject& skip =
+      AddTextButton(room, "skipBtn", kLeverPlace, Tone::Orange, "Popup/Gacha_Skip", "icon_skip").Object();
   skip.AddComponent<Canvas>().OverrideSorting(SortingLayer::UI, kAboveTouchBlocker);
   skip.SetActive(false);
   fragment.skipBtn = skip.RequireComponent<DefaultButton>();
