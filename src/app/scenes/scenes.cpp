@@ -1,7 +1,11 @@
 #include "app/scenes/scenes.h"
 
+#include "app/scenes/root_scene.h"
+#include "core/scene_names.h"
 #include "engine/scene/templates.h"
 #include "online/screens/online_screens.h"
+#include "screens/lobby/lobby_scene.h"
+#include "screens/popups/settings_builders.h"
 #include "shell/shell_templates.h"
 
 namespace scrapline {
@@ -9,8 +13,14 @@ namespace scrapline {
 void RegisterAllTemplates() {
   RegisterShellTemplates();
   RegisterOnlineScreens();
+  RegisterLobbyTemplates();
+  RegisterSettingsTemplates();
 
   Templates::Register(kFirstScene, BuildFirstScene);
+  Templates::Register(kLobbyScene, [](GameObject& root) {
+    root.AddComponent<RootScene>();
+    BuildLobbyScene(root);
+  });
 }
 
 }  // namespace scrapline

@@ -4,6 +4,8 @@
 
 #include "data/enums.h"
 #include "engine/ui/layout.h"
+#include "engine/tasks/task.h"
+#include "shell/action.h"
 #include "shell/widgets/tabs.h"
 #include "shell/widgets/top_hud.h"
 
@@ -36,6 +38,9 @@ class UI_Lobby : public Component {
   // `menuIndex` is an E_LobbyMenu.
   void OnClickTabMenu(int menuIndex);
   void CheckTutorial();
+  // The tutorial's pointer. It waits for open popups to close, and the lobby takes no touch until it is up: a tap in
+  // between could hide the target, and leave nothing to tap.
+  Task<> PointAt(Handle<GameObject> target, int delayFrames, Action onComplete = {});
   void SetPreventTouch(bool isShow) const { preventTouch->SetActive(isShow); }
   TabGroup& GetNavTab() const { return *navTab; }
   GameObject& MenuButton(E_LobbyMenu menu) const { return navTab->GetTab(static_cast<int>(menu)).Object(); }
