@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "data/enums.h"
-#include "engine/ui/layout.h"
 #include "engine/tasks/task.h"
+#include "engine/ui/layout.h"
 #include "shell/action.h"
 #include "shell/widgets/tabs.h"
 #include "shell/widgets/top_hud.h"

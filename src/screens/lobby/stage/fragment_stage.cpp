@@ -149,7 +149,8 @@ void Fragment_Stage::GrantStageRewards() const {
 
 void Fragment_Stage::OfferWelcomePack() const {
   using namespace welcome_pack;
-  if (GameRoot::UDS().GetStagePoint() < Const::WELCOME_PACK_STAGE_POINT || ClaimedDays() >= kDays || IsWaiting()) return;
+  if (GameRoot::UDS().GetStagePoint() < Const::WELCOME_PACK_STAGE_POINT || ClaimedDays() >= kDays || IsWaiting())
+    return;
   PopupManager::Instance()->CheckWelcomePack();
   welcomePackButton->SetActive(true);
 }

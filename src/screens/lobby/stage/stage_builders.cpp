@@ -109,8 +109,8 @@ void AddPartCard(GameObject& controls, Fragment_Stage& stage) {
   GameObject& facts = AddRect(card, "Facts", Placement::Fill({156, 20, 156, 12}));
   stage.partNameText =
       AddText(facts, "partNameText", Placement::AlongTop(44), "", LabelStyle(34, kWhite, TextAlign::Left));
-  stage.levelText = AddText(facts, "levelText", Placement::AlongTop(34, 44), "",
-                            BodyStyle(24, palette::kPaleSteel, TextAlign::Left));
+  stage.levelText =
+      AddText(facts, "levelText", Placement::AlongTop(34, 44), "", BodyStyle(24, palette::kPaleSteel, TextAlign::Left));
   stage.partProgress = AddBar(facts, "partProgress", Placement::AlongBottom(42), Tone::Blue);
   GameObject& bar = stage.partProgress->Object();
   stage.partProgressText = AddText(bar, "partProgressText", Placement::Fill(), "", LabelStyle(28));

@@ -16,8 +16,8 @@ class StageObjectParts : public Component {
   // Takes that picture, and the size and the place in the robot that the picture's pivot gives.
   void SetObjectSprite(const SpriteRef& sprite);
 
-  Handle<Image> objectImg;  // unset: its own image
-  Handle<Slider> slider;    // unset: that of the child "Progress"
+  Handle<Image> objectImg;               // unset: its own image
+  Handle<Slider> slider;                 // unset: that of the child "Progress"
   ImageMaterialRef stageObjectPartsMat;  // the look of the part being built
 
  private:
