@@ -15,6 +15,9 @@ namespace scrapline {
 // Counts are in the sprite's nominal pixels, whatever resolution it was baked at. Crumbs that a cut sets loose vanish.
 class DestructibleSprite : public Component {
  public:
+  // Makes the shared texture that cut sprites are shown on, which the first cut would otherwise hold up a frame for.
+  static void WarmUp() { TextureRegion(1, 1); }
+
   // Starts over, uncut, from the renderer's sprite, and takes its count as the reference. Each step of `optimiseCount`
   // halves the resolution at which it is counted and collides. Throws when there is no sprite.
   void Rebuild(int optimiseCount);

@@ -13,6 +13,9 @@ namespace {
 constexpr int kMinAlpha = 128;
 constexpr int kMinBrightness = 32;
 constexpr int kMaxBrightness = 240;
+// The outline of all the art is just bright enough to count, and would turn most debris black.
+constexpr Color kInk = Color::Hex(0x1b1b2f);
+constexpr float kInkTolerance = 0.03F;
 
 constexpr std::array<Rgba8, 3> kDefaultColors{{{120, 80, 60, 255}, {100, 100, 100, 255}, {140, 120, 80, 255}}};
 constexpr std::array<Color, 5> kStoneColors{
@@ -46,7 +49,8 @@ Color FromHsv(Hsv hsv) {
 
 bool Counts(Rgba8 pixel) {
   const int sum = pixel.r + pixel.g + pixel.b;
-  return pixel.a >= kMinAlpha && sum >= 3 * kMinBrightness && sum <= 3 * kMaxBrightness;
+  return pixel.a >= kMinAlpha && sum >= 3 * kMinBrightness && sum <= 3 * kMaxBrightness &&
+         !IsColorSimilar(pixel.ToColor(), kInk, kInkTolerance);
 }
 
 Rgba8 Reduced(Rgba8 pixel) {

@@ -8,8 +8,8 @@
 namespace scrapline {
 
 // The `topN` most frequent colours, to four bits a channel, among the points of a `targetSize` square grid over the
-// whole texture that fall on the sprite. Faint, very dark and very light points do not count. With no point left it
-// warns and answers three earth colours; with no sprite, or on a failure, white.
+// whole texture that fall on the sprite. Outlines and faint, very dark or very light points do not count. With no
+// point left it warns and answers three earth colours; with no sprite, or on a failure, white.
 std::vector<Rgba8> GetTopColorsFast(const SpriteRef& sprite, int targetSize, int topN);
 
 // A little darker and richer than the base; stone and earth in place of white.

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Color kYellow = Color::Hex(0xffc739);
 constexpr Color kOrange = Color::Hex(0xff8a2b);
-constexpr Color kBlue = Color::Hex(0x38a8ff);
+constexpr Color kRed = Color::Hex(0xf0483e);
 constexpr Color kIce = Color::Hex(0xbff1ff);
 
 SpriteRef Art(std::string_view name) { return FindSprite("Atlas_World", name); }
@@ -20,12 +20,11 @@ SpriteRef Art(std::string_view name) { return FindSprite("Atlas_World", name); }
 Ramp<Color> FadeFrom(float time) { return {{time, kWhite}, {1, kWhite.WithAlpha(0)}}; }
 
 // One picture that pops and shrinks away.
-ParticleSettings Flash(std::string_view sprite, float size, float seconds, Color color = kWhite) {
+ParticleSettings Flash(std::string_view sprite, float size, float seconds) {
   return {.burst = 1,
           .lifetime = seconds,
           .size = {size * 0.85F, size * 1.15F},
           .rotation = {0, 360},
-          .colors = {color},
           .sprites = {Art(sprite)},
           .sizeOverLife = {{0, 0.6F}, {0.3F, 1}, {1, 0.3F}}};
 }
@@ -98,10 +97,10 @@ void RegisterEffect(std::string_view key, std::vector<ParticleSettings> (*makeLa
 
 void RegisterEffectTemplates() {
   RegisterEffect(kSawSparkEffect, [] {
-    return std::vector{Sparks(6, {kYellow, kYellow, kOrange, kWhite}), Flash("Fx_Flash", 0.85F, 0.12F)};
+    return std::vector{Sparks(6, {kYellow, kYellow, kOrange, kWhite}), Flash("Fx_Flash", 1.1F, 0.14F)};
   });
   RegisterEffect(kLaserHitEffect, [] {
-    return std::vector{Ring(1.6F, 0.25F, kBlue), Sparks(8, {kBlue, kIce, kWhite}), Flash("Fx_Star", 1, 0.16F, kIce)};
+    return std::vector{Ring(1.6F, 0.25F, kRed), Sparks(8, {kRed, kOrange, kWhite}), Flash("Fx_Star", 1, 0.16F)};
   });
   RegisterEffect(kHandSmokeEffect, [] { return std::vector{Smoke(7, 1.3F, kWhite), Twinkles(8)}; });
   RegisterEffect(kMachineSmokeEffect, [] {

@@ -10,8 +10,8 @@
 namespace scrapline {
 namespace {
 
-// Slippery enough for a pile to feed the saws, with a small hop on landing.
-constexpr PhysicsMaterial kScrapMaterial{.friction = 0.3F, .bounciness = 0.12F};
+// Slippery enough that a pile does not arch over a saw for long, with a small hop on landing.
+constexpr PhysicsMaterial kScrapMaterial{.friction = 0.15F, .bounciness = 0.12F};
 
 // Turns a chunk's throw into a hop of one to two units.
 constexpr float kChunkMass = 4;

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/game_root.h"
 #include "core/rules/balancing.h"
+#include "engine/destructible/destructible_sprite.h"
 #include "engine/drawing/camera.h"
 #include "engine/particles/floating_numbers.h"
 #include "engine/physics/rigid_body.h"
@@ -117,6 +118,7 @@ Task<> GameManager::PrepareDestructibleObjects() {
     }
   }
   co_await EnsureAtlas(kCommonAtlas);
+  DestructibleSprite::WarmUp();
 }
 
 void GameManager::CreateScreenBoundaries() {

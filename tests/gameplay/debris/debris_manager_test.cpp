@@ -73,6 +73,7 @@ TEST(DebrisColors, TheTopColoursAreReducedAndComeFromTheSpriteAlone) {
   page.Fill({0, 8, 34, 20}, {200, 200, 0, 100});
   page.Fill({0, 30, 34, 8}, {10, 10, 10, 255});
   page.Fill({0, 40, 34, 12}, {0x20, 0x40, 0xC8, 255});
+  page.Fill({0, 54, 34, 10}, {0x1b, 0x1b, 0x2f, 255});
   Sprite left = *Sprite::FromBitmap("Left", page);
   left.texels = {0, 0, 32, 64};
 
