@@ -7,6 +7,7 @@
 #include "screens/lobby/stage/stage_builders.h"
 #include "screens/lobby/tab_page.h"
 #include "screens/lobby/ui_lobby.h"
+#include "screens/lobby/upgrade/upgrade_builders.h"
 #include "screens/lobby/welcome/welcome_builders.h"
 #include "shell/kit/kit.h"
 
@@ -94,7 +95,7 @@ void BuildLobbyScene(GameObject& root) {
   GameObject& pages = AddCanvas(view.AddChild("TabCanvas")).Object();
   lobby.fragmentAbility = AddAbilityTab(pages);
   lobby.fragmentStage = AddStageTab(pages);
-  lobby.fragmentUpgrade = AddTabPage(pages, "fragmentUpgrade", "workshop").page;
+  lobby.fragmentUpgrade = AddUpgradeTab(pages);
 
   GameObject& main = AddCanvas(view.AddChild("MainCanvas"), kMainCanvasOrder).Object();
   lobby.topHud = AddTopHud(main);
@@ -105,6 +106,7 @@ void BuildLobbyScene(GameObject& root) {
 void RegisterLobbyTemplates() {
   RegisterStageTemplates();
   RegisterAbilityTemplates();
+  RegisterUpgradeTemplates();
   RegisterWelcomePackTemplates();
 }
 
