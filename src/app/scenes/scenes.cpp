@@ -6,6 +6,8 @@
 #include "online/screens/online_screens.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/popups/settings_builders.h"
+#include "gameplay/scene/game_scene.h"
+#include "screens/hud/building/hud_scene.h"
 #include "shell/shell_templates.h"
 
 namespace scrapline {
@@ -15,11 +17,17 @@ void RegisterAllTemplates() {
   RegisterOnlineScreens();
   RegisterLobbyTemplates();
   RegisterSettingsTemplates();
+  RegisterGameplayTemplates();
+  RegisterHudTemplates();
 
   Templates::Register(kFirstScene, BuildFirstScene);
   Templates::Register(kLobbyScene, [](GameObject& root) {
     root.AddComponent<RootScene>();
     BuildLobbyScene(root);
+  });
+  Templates::Register(kInGameScene, [](GameObject& root) {
+    root.AddComponent<RootScene>();
+    BuildRunWithHud(root);
   });
 }
 

@@ -1,0 +1,71 @@
+#include "screens/hud/building/alerts.h"
+
+#include "screens/hud/in_game_upgrade_toast.h"
+#include "screens/hud/ui_in_game.h"
+#include "shell/kit/kit.h"
+#include "shell/kit/motion.h"
+
+namespace scrapline {
+namespace {
+
+// On game time, like all that happens in play.
+AnimationState& PlayWhenActivated(GameObject& object, Seconds length) {
+  object.SetActive(false);
+  auto& animator = object.AddComponent<Animator>();
+  animator.defaultState = "Show";
+  return animator.State("Show", length);
+}
+
+}  // namespace
+
+void AddWaveAlert(UI_InGame& hud) {
+  GameObject& alert = AddRect(hud.Object(), "waveAlert", Placement::At(Anchor::kTop, {0, -250}, {750, 104}));
+  AddPlainImage(alert, "Band", Placement::Fill(), palette::kOutline.WithAlpha(0.75F)).raycastTarget = false;
+  for (const Placement& edge : {Placement::AlongTop(12), Placement::AlongBottom(12)}) {
+    Image& stripes = AddDecoration(alert, "Stripes", edge, "hazard");
+    stripes.type = ImageType::Tiled;
+    stripes.spriteScale = 12.0F / 28;
+  }
+  Text& text = AddText(alert, "Text", Placement::Sized({680, 76}), "", LabelStyle(54, palette::kYellow));
+  PlayWhenActivated(alert, 1500ms)
+      .ScaleY(alert, {{0, 0}, {0.1F, 1, Ease::OutBack}, {0.9F, 1}, {1, 0, Ease::InQuad}})
+      .X(text.Object(),
+         {{0.04F, 700}, {0.22F, 16, Ease::OutCubic}, {0.78F, -16, Ease::Linear}, {0.94F, -700, Ease::InCubic}})
+      .AtEnd([&alert] { alert.SetActive(false); });
+  hud.waveAlert = alert;
+  hud.waveAlertText = text;
+}
+
+void AddBurnWarning(UI_InGame& hud) {
+  GameObject& warning = AddRect(hud.Object(), "warningAlert", Placement::Fill());
+  Image& glow = AddDecoration(warning, "Glow", Placement::Fill(), "vignette", palette::kRed);
+  GameObject& sign = AddRow(warning, "Sign", Placement::At(Anchor::kTop, {0, -160}, {700, 64}), 12).Object();
+  AddIcon(sign, "Icon", Placement::Sized({60, 60}), UiSprite("icon_warning"));
+  TextStyle style = LabelStyle(40, Color::Hex(0xff6b5e));
+  style.wrap = false;
+  AddTermText(sign, "Text", Placement::Sized({0, 64}), "InGame/Burn_Warning", style)
+      .Object()
+      .AddComponent<ContentFitter>(ContentFitter::Fit::Width);
+  PlayWhenActivated(warning, 800ms)
+      .Track({{0, 0.25F}, {0.5F, 0.7F}, {1, 0.25F}}, [&glow](float alpha) { glow.color.a = alpha; })
+      .Scale(sign, {{0, 1}, {0.5F, 1.08F}, {1, 1}})
+      .Loop();
+  hud.warningAlert = warning;
+}
+
+// It comes up out of the can, where it hides nothing of the belt.
+void AddUpgradeToast(UI_InGame& hud) {
+  GameObject& object = AddRect(hud.Object(), "upgradeToast", Placement::Sized({}));
+  auto& toast = object.AddComponent<InGameUpgradeToast>();
+  AddRays(object, {}, 340, palette::kYellow.WithAlpha(0.8F));
+  AddDecoration(object, "Tile", Placement::Sized({144, 144}), "icon_bg_5");
+  toast.skillIcon = AddSkillIcon(object, "skillIcon", Placement::Centered({0, 3}, {120, 120}));
+  AddBob(AddDecoration(object, "Up", Placement::Centered({68, -48}, {56, 64}), "arrow_up").Object(), 14, 500ms);
+  PlayWhenActivated(object, 1300ms)
+      .Scale(object, {{0, 0}, {0.2F, 1, Ease::OutBack}, {0.85F, 1}, {1, 0, Ease::InBack}})
+      .Y(object, {{0, -300}, {0.2F, -200, Ease::OutCubic}, {0.85F, -185, Ease::Linear}, {1, -110, Ease::InQuad}})
+      .AtEnd([&toast] { toast.Hide(); });
+  hud.upgradeToast = toast;
+}
+
+}  // namespace scrapline

@@ -1,0 +1,193 @@
+// The world is centred on a screen of any height. So whatever stands in it, such as the can, is placed from the middle
+// of the canvas, and only the wave bar and the exit cling to the top.
+#include "screens/hud/building/hud_scene.h"
+
+#include "engine/components/safe_area.h"
+#include "engine/drawing/screen.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/ui_particle_burst.h"
+#include "gameplay/run/game_manager.h"
+#include "gameplay/run/layers.h"
+#include "gameplay/run/player.h"
+#include "gameplay/scene/game_scene.h"
+#include "screens/hud/building/alerts.h"
+#include "screens/hud/building/door.h"
+#include "screens/hud/building/skill_card.h"
+#include "screens/hud/in_game_hp_bar.h"
+#include "screens/hud/press_machine_button.h"
+#include "screens/hud/press_particle.h"
+#include "screens/hud/ui_in_game.h"
+#include "screens/popups/run_popup_templates.h"
+#include "shell/kit/kit.h"
+#include "shell/kit/motion.h"
+
+namespace scrapline {
+namespace {
+
+// From the middle of the screen.
+constexpr float kCanY = -367;
+constexpr float kExpGaugeY = -492;
+constexpr float kPressButtonY = -244;
+
+SpriteRef WorldArt(std::string_view name) { return FindSprite("Atlas_World", name); }
+
+// --- The top
+
+// One wave's share of the bar.
+void BuildStageCell(GameObject& cell) {
+  RectTransform::Of(cell).Place(Placement::Sized({0, 30}));
+  cell.AddComponent<LayoutElement>().flexibleSize = {1, 0};
+}
+
+void BuildStageLine(GameObject& cell) {
+  BuildStageCell(cell);
+  AddPlainImage(cell, "Line", Placement::At(Anchor::kRight, {}, {4, 30}), palette::kDusk).raycastTarget = false;
+}
+
+void AddTopBar(UI_InGame& hud) {
+  GameObject& top = AddRect(hud.Object(), "Top", Placement::Fill());
+  auto& safeArea = top.AddComponent<SafeArea>();
+  safeArea.ConformY = true;
+  safeArea.ConformBottom = false;
+
+  hud.exitBtn =
+      AddIconButton(top, "exitBtn", Placement::At(Anchor::kTopLeft, {84, -44}, {88, 88}), Tone::Steel, "icon_close")
+          .OnClick(hud, [&hud] { hud.OnClickExit(); })
+          .Object();
+
+  hud.stageProgress = AddBar(top, "stageProgress", Placement::At(Anchor::kTop, {0, -34}, {452, 40}), Tone::Yellow);
+  GameObject& bar = hud.stageProgress->Object();
+  bar.RequireComponent<Image>().raycastTarget = false;  // scrap falls behind it, and may be grabbed there
+  hud.stageLineContainer = AddRow(bar, "stageLineContainer", Placement::Fill(5)).Object();
+  hud.stageLineObj = BuildStageLine;
+  BuildStageLine(hud.stageLineContainer->AddChild("StageLine"));
+  BuildStageCell(hud.stageLineContainer->AddChild("LastWave"));
+  hud.stageLineContainer->SetActive(false);
+  AddIcon(bar, "Boss", Placement::At(Anchor::kRight, {4, 2}, {64, 64}), UiSprite("icon_boss"));
+  hud.stageText = AddText(top, "stageText", Placement::At(Anchor::kTop, {0, -80}, {400, 44}), "",
+                          LabelStyle(26, palette::kPaleSteel));
+}
+
+// --- The can
+
+// In play it is sorted into the world, so that the chunks fall between its halves. It stands on the dimmer of a choice.
+class CanSorting : public Component {
+ public:
+  std::vector<Handle<Canvas>> halves;
+
+ private:
+  void OnEnable() override { SortIntoWorld(false); }
+  void OnDisable() override { SortIntoWorld(true); }
+
+  void SortIntoWorld(bool inWorld) const {
+    for (const auto& half : halves) half->overrideSorting = inWorld;
+  }
+};
+
+GameObject& AddCanHalf(GameObject& bottom, std::string name, std::string_view art, int order, CanSorting& sorting) {
+  Image& image = AddIcon(bottom, std::move(name), Placement::Centered({0, kCanY}, {}), WorldArt(art));
+  image.SetNativeSize();
+  auto& canvas = image.Object().AddComponent<Canvas>();
+  canvas.OverrideSorting(SortingLayer::Default, order);
+  sorting.halves.emplace_back(canvas);
+  return image.Object();
+}
+
+void AddBottomBar(UI_InGame& hud) {
+  GameObject& container =
+      AddRect(hud.Object(), "bottomContainer", Placement::Centered({0, UI_InGame::kBottomBarRestY}, {}));
+  hud.bottomContainerRt = container;
+  GameObject& bottom = AddRect(container, "Bottom", Placement::Centered({0, -UI_InGame::kBottomBarRestY}, {}));
+
+  auto& sorting = hud.skillDimmedAnimator->Object().AddComponent<CanSorting>();
+  hud.canBack = AddCanHalf(bottom, "canBack", "Hopper_Back", DrawOrder::kDeck, sorting);
+  RectTransform::Of(*hud.canBack).SetPivot(WorldArt("Hopper_Back")->pivot);
+  hud.canFront = AddCanHalf(bottom, "canFront", "Hopper_Front", DrawOrder::kFurnace, sorting);
+  hud.levelText = AddText(*hud.canFront, "levelText", Placement::Centered({0, -14}, {260, 84}), "", LabelStyle(40));
+  hud.skillLoadProgress =
+      AddBar(bottom, "skillLoadProgress", Placement::Centered({0, kExpGaugeY}, {492, 46}), Tone::Green);
+}
+
+// --- The press
+
+void AddPressButton(UI_InGame& hud) {
+  GameObject& container =
+      AddRect(hud.Object(), "pressBtnContainer", Placement::At(Anchor::kRight, {0, kPressButtonY}, {}));
+  hud.pressBtnContainerRt = container;
+  const KitButton made = AddButton(container, "pressBtn", Placement::Centered({-66, 0}, {120, 156}), Tone::Red);
+  auto& button = made.Object().AddComponent<PressMachineButton>();
+  button.btn = made.button;
+  AddIcon(made.face, "Icon", Placement::At(Anchor::kTop, {0, -44}, {84, 84}), UiSprite("icon_press"));
+  button.chargeProgress = AddBar(made.face, "chargeProgress", Placement::AlongBottom(36, 6, -2), Tone::Yellow);
+  button.leftPressCountText =
+      AddText(made.face, "leftPressCountText", Placement::AlongBottom(40, 4, -8), "", LabelStyle(28));
+  hud.pressBtn = button;
+}
+
+void BuildPressParticle(GameObject& object) {
+  RectTransform::Of(object).Place(Placement::Sized({}));
+  auto& burst = object.AddComponent<UiParticleBurst>();
+  burst.sprite = WorldArt("Fx_PressPoint");
+  burst.count = 5;
+  burst.startSize = 30;
+  burst.scatterRadius = 70;
+  burst.arrivalSpread = 200ms;
+  auto& carrier = object.AddComponent<PressParticle>();
+  burst.particleFinished.Connect(carrier, [&carrier] { carrier.OnAnyParticleFinished(); });
+  burst.lastParticleFinished.Connect(object, [&object] { object.SetActive(false); });
+}
+
+// --- The whole
+
+// The picture rides above the object, so that it points at a card's top and hides nothing of its face.
+void BuildArrow(GameObject& arrow) {
+  RectTransform::Of(arrow).Place(Placement::Sized({}));
+  AddBob(AddDecoration(arrow, "Picture", Placement::Pinned(Anchor::kBottom, {0, 104}, {96, 112}), "arrow").Object(), 22,
+         700ms);
+}
+
+// Back to front.
+UI_InGame& BuildHud(GameObject& canvas) {
+  AddCanvas(canvas);
+  auto& hud = AddRect(canvas, "UI_InGame", Placement::Fill()).AddComponent<UI_InGame>();
+  AddBurnWarning(hud);
+  AddWaveAlert(hud);
+  AddTopBar(hud);
+  AddPressButton(hud);
+  hud.pressParticleContainerRt = AddRect(hud.Object(), "pressParticleContainer", Placement::Fill());
+  AddUpgradeToast(hud);
+  hud.skillDimmedAnimator = AddDoorDimmer(hud);
+  AddBottomBar(hud);
+  AddDoor(hud);
+  hud.arrowPrefab = BuildArrow;
+  return hud;
+}
+
+InGame_HpBar& BuildHealthBar(GameObject& object) {
+  Canvas& canvas = AddCanvas(object);
+  canvas.fitsView = false;
+  canvas.OverrideSorting(SortingLayer::Default, DrawOrder::kEffects);
+  RectTransform::Of(object).Place(Placement::Sized({}));
+  object.SetLocalScale(kWorldUnitsPerCanvasUnit);
+
+  auto& bar = object.AddComponent<InGame_HpBar>();
+  bar.hpProgress = AddBar(object, "hpProgress", Placement::Centered({8, -4}, {150, 28}), Tone::Red);
+  bar.hpProgress->SetValue(1);
+  AddIcon(object, "Heart", Placement::Centered({-70, -4}, {42, 42}), UiSprite("icon_heart"));
+  return bar;
+}
+
+}  // namespace
+
+void BuildRunWithHud(GameObject& root) {
+  GameManager& run = BuildGameScene(root);
+  run.player->hpBar = BuildHealthBar(root.AddChild("hpBar"));
+  run.ui = BuildHud(root.AddChild("MainCanvas"));
+}
+
+void RegisterHudTemplates() {
+  Templates::Register(PressParticle::kKey, BuildPressParticle);
+  RegisterRunPopupTemplates();
+}
+
+}  // namespace scrapline

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/popups/root_popup.h"
+
+namespace scrapline {
+
+class Text;
+
+// The ad break: it stops time, counts down, shows an interstitial, and only then lets itself be closed. It never
+// starts time again; the choice that follows it does.
+class PaybackPopup : public RootPopup {
+ public:
+  static constexpr const char* kKey = "PopupPayback";
+
+  void OnClickDone();
+
+  Handle<Text> waitDelay;
+  Handle<GameObject> closeBtn;
+
+ private:
+  void Start() override;
+
+  Task<> StartCountDown();
+  Task<> ShowAds();
+
+  bool isDone_ = false;
+};
+
+}  // namespace scrapline
