@@ -3,11 +3,11 @@
 #include "app/scenes/root_scene.h"
 #include "core/scene_names.h"
 #include "engine/scene/templates.h"
+#include "gameplay/scene/game_scene.h"
 #include "online/screens/online_screens.h"
+#include "screens/hud/building/hud_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/popups/settings_builders.h"
-#include "gameplay/scene/game_scene.h"
-#include "screens/hud/building/hud_scene.h"
 #include "shell/shell_templates.h"
 
 namespace scrapline {

@@ -28,7 +28,8 @@ void BuildPayback(GameObject& root) {
   auto& popup = root.AddComponent<PaybackPopup>();
   GameObject& panel = BuildDialog(popup, {620, 680}, "Popup/Payback_Title", CloseButton::None).panel;
   AddRays(panel, {0, 140}, 400, palette::kBlue.WithAlpha(0.4F));
-  AddBob(AddIcon(panel, "Picture", Placement::Centered({0, 140}, {260, 240}), PopupArt("ad_break")).Object(), 10, 1600ms);
+  AddBob(AddIcon(panel, "Picture", Placement::Centered({0, 140}, {260, 240}), PopupArt("ad_break")).Object(), 10,
+         1600ms);
   GameObject& well = AddPanel(panel, "Well", Placement::AlongBottom(150, 168, 36), "panel_inset");
   AddTermText(well, "Promise", Placement::Fill({24, 10, 24, 10}), "Popup/Payback_Desc", BodyStyle());
 

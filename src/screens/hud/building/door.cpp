@@ -62,8 +62,12 @@ void AddBonusButtons(UI_InGame& hud) {
   buttons.SetActive(false);
 
   hud.adContainerAnimator = container.AddComponent<Animator>(Timing::Real);
-  hud.adContainerAnimator->State("Show", 600ms).Scale(buttons, {{0.5F, 0}, {1, 1, Ease::OutBack}}).Active(buttons, 0.5F);
-  hud.adContainerAnimator->State("Hide", 150ms).Scale(buttons, {{0, 1}, {1, 0, Ease::InQuad}}).Active(buttons, 0, 0.99F);
+  hud.adContainerAnimator->State("Show", 600ms)
+      .Scale(buttons, {{0.5F, 0}, {1, 1, Ease::OutBack}})
+      .Active(buttons, 0.5F);
+  hud.adContainerAnimator->State("Hide", 150ms)
+      .Scale(buttons, {{0, 1}, {1, 0, Ease::InQuad}})
+      .Active(buttons, 0, 0.99F);
 }
 
 Button& AddReloadButton(GameObject& panel, UI_InGame& hud) {

@@ -49,8 +49,7 @@ GameObject& AddFront(GameObject& body, Item_SkillCard& card) {
   GameObject& front = AddRect(body, "Front", Placement::Fill());
   const Placement picture = Placement::At(Anchor::kTop, {0, -136}, {184, 184});
   for (const int grade : kKitGrades) {
-    GameObject& background =
-        AddDecoration(front, "Grade", Placement::Fill(), Format("card_panel_{0}", grade)).Object();
+    GameObject& background = AddDecoration(front, "Grade", Placement::Fill(), Format("card_panel_{0}", grade)).Object();
     AddDecoration(background, "Tile", picture, Format("icon_bg_{0}", grade));
     card.gradeBgList.emplace_back(background);
   }
