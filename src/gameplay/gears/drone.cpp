@@ -75,8 +75,11 @@ Task<> Drone::FireVolley() {
   }
 }
 
-void Drone_Laser::LateFixedUpdate() {
-  GetRigidbody().velocity.y = -kLaserSpeed;
+void Drone_Laser::LateFixedUpdate() { GetRigidbody().velocity.y = -kLaserSpeed; }
+
+// It falls on after the run has ended.
+void Drone_Laser::FixedUpdate() {
+  ProjectileRoot::FixedUpdate();
   if (Object().Position().y < kBelowAnyScreen) Object().SetActive(false);
 }
 

@@ -37,6 +37,7 @@ class Drone_Laser : public ProjectileRoot {
   void CheckUpgrade() override {}
 
  protected:
+  void FixedUpdate() override;
   void LateFixedUpdate() override;
   void ShowHitEffect(Vec2 hitPoint) override;
 };

@@ -95,6 +95,7 @@ Task<> UFO::BeamUp(ObjectRef target) {
 
   const Handle<DestructibleObject> swallowed = target.Get();
   swallowed->Kill();
+  gulped.Emit();
   co_await PourExperience(swallowed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/tasks/signal.h"
 #include "engine/tasks/task.h"
 #include "gameplay/gears/gear_ranged.h"
 #include "gameplay/objects/destructible_object.h"
@@ -33,6 +34,9 @@ class UFO : public Component {
   Task<> StartVacuum();
   // Flies off and goes back to the pool.
   Task<> StartHide();
+
+  // For the looks: an object has arrived.
+  Signal<> gulped;
 
  protected:
   void Awake() override;

@@ -10,6 +10,7 @@ constexpr float kHalfHeight = 1.75F;  // of a plate, which stands on the belt
 constexpr float kFaceX = 0.15F;       // inward of the plate's position
 // A plate is solid out to beyond the wall and down through the belt, so that nothing gets behind or under it.
 constexpr Rect kLeftPlateBlock{{-8, -kHalfHeight - 2}, {kFaceX, kHalfHeight}};
+constexpr float kRamShare = 0.17F;  // of the way to the middle
 constexpr float kRodY = 1.45F;  // what lands on top of the block seems to lie on the upper rod
 
 // The machine does not ride on the platform, but keeps to its height.
@@ -22,16 +23,31 @@ class PlatformFollower : public Component {
   void Follow() const { Object().SetPosition({Object().Position().x, Run().GetConveyorY() + kHalfHeight}); }
 };
 
+// The slam overshoots the middle, where the plates would pass through each other. Their pictures rebound instead.
+class Rebound : public Component {
+ protected:
+  void LateUpdate() override {
+    constexpr float kBounciness = 0.35F;
+    const float inward = Object().LocalScale().x;
+    const float overshoot = std::max(Object().Parent()->LocalPosition().x * inward + kFaceX, 0.0F);
+    Object().SetLocalPosition({-inward * overshoot * (1 + kBounciness), 0});
+  }
+};
+
 // Drawn as the left plate; the right one is its mirror image.
 void AddPlatePicture(GameObject& plate, const GearLook& look, PressMacine& machine, float mirror) {
   GameObject& mirrored = plate.AddChild("Looks");
   mirrored.SetLocalScale({mirror, 1});
+  mirrored.AddComponent<Rebound>();
   GameObject& picture = AddGearPicture(mirrored, look.Of("Press_Plate")).Object();
   for (const float y : {kRodY, -kRodY + 0.5F}) AddGearPicture(picture, look.Of("Press_Rod"), {-0.6F, y}, -1);
 
   const Handle<Animator> animator = picture.AddComponent<Animator>();
-  animator->State("Jolt", 200ms).X(picture, {{0, 0}, {0.2F, 0.22F, Ease::OutQuad}, {0.65F, -0.05F}, {1, 0}});
-  machine.crushed.Connect(animator, [animator] { animator->Play("Jolt"); });
+  // On a full belt the plates hardly move, so each small hit shows as a ram, as deep as there is room for.
+  animator->State("Ram", 230ms).Track({{0, 0}, {0.2F, 1, Ease::OutQuad}, {1, 0}}, [ram = Handle(picture), plate = Handle(plate)](float depth) {
+    ram->SetLocalPosition({depth * kRamShare * std::abs(plate->LocalPosition().x), 0});
+  });
+  machine.crushed.Connect(animator, [animator] { animator->Play("Ram"); });
 }
 
 PressMachineParts& AddPlate(PressMacine& machine, const GearLook& look, E_Direction side) {

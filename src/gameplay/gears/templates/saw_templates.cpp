@@ -32,6 +32,7 @@ void BuildBeltSaw(GameObject& object, const GearLook& look) {
 
 void BuildSlicer(GameObject& object, const GearLook& look) {
   GameObject& looks = AddPoppingChild(object);
+  AddGearPicture(looks, "Slicer_Mount", {-0.2F, 0}, -1);
   GameObject& barrel = AddGearPicture(looks, look.Of("Slicer")).Object();
   GameObject& flash = AddGearPicture(looks, "Fx_Flash", {1.15F, 0}, 1).Object();
 

@@ -1,3 +1,4 @@
+#include "engine/tween/moves.h"
 #include "gameplay/gears/templates/gear_kit.h"
 #include "gameplay/gears/ufo.h"
 #include "gameplay/run/game_manager.h"
@@ -33,18 +34,39 @@ std::function<void(float)> BeamLowerer(Handle<SpriteRenderer> beam) {
   };
 }
 
+void AddGulp(UFO& saucer, Handle<GameObject> hull) {
+  const ParticleSettings settings{.burst = 14,
+                                  .playsOnEnable = false,
+                                  .box = {2.2F, 0.3F},
+                                  .direction = {190, 350},
+                                  .speed = {3, 7},
+                                  .lifetime = {0.35F, 0.65F},
+                                  .size = {0.35F, 0.65F},
+                                  .spin = {-200, 200},
+                                  .colors = {kWhite, Color::Hex(0xffc739), Color::Hex(0x42d66b)},
+                                  .sprites = {GearSprite("Fx_Star")},
+                                  .drag = 3,
+                                  .sizeOverLife = {{0.5F, 1}, {1, 0}}};
+  const Handle<ParticleSystem> stars = saucer.Object().AddChild("Stars").AddComponent<ParticleSystem>(settings, 2);
+  saucer.gulped.Connect(stars, [stars, hull] {
+    stars->Play();
+    PunchScale(*hull, 0.18F, 400ms);
+  });
+}
+
 void BuildSaucer(GameObject& object, const GearLook& look) {
   object.AddComponent<SortingGroup>().sortingOrder = DrawOrder::kDrone;
-  // Low enough to stay clear of the wave bar, and still cover what it has pulled up.
   GameObject& hull = AddGearPicture(object, look.Of("UFO"), {}, 1).Object();
   AddEndlessAnimation(hull, 1600ms)
       .Rotation(hull, {{0, -4}, {0.5F, 4}, {1, -4}})
       .Y(hull, {{0, -0.2F}, {0.25F, -0.1F}, {0.5F, -0.2F}, {0.75F, -0.1F}, {1, -0.2F}});
   SpriteRenderer& beamPicture = AddGearPicture(object, look.Of("UFO_Beam"), {0, -0.7F});
+  beamPicture.color = kWhite.WithAlpha(0.75F);  // the falling chunks show through
   GameObject& beam = beamPicture.Object();
   const auto lower = BeamLowerer(beamPicture);
 
   const Handle<UFO> saucer = object.AddComponent<UFO>();
+  AddGulp(*saucer, hull);
   auto& animator = object.AddComponent<Animator>();
   animator.State("Idle", 100ms).Inactive(beam);
   animator.State("Show", 300ms)
