@@ -32,6 +32,10 @@ class PressTest : public GearTest {
     return load;
   }
 
+  static Rect WallBounds(std::string_view name) {
+    return Run().wallArea->FindChild(name)->RequireComponent<Collider>().Bounds();
+  }
+
   static int CountFrozen() {
     const auto isFrozen = [](const DestructibleObject* object) { return object->GetRigidbody()->constraints.freezeY; };
     return static_cast<int>(std::ranges::count_if(Active<DestructibleObject>(), isFrozen));
@@ -103,8 +107,10 @@ TEST_P(PressLoadTest, NothingIsShotOutOrLeftHangingWhileMoreKeepsFalling) {
     for (const ObjectRef& object : load) {
       ASSERT_TRUE(object);
       const Vec2 position = object->Object().Position();
-      ASSERT_TRUE((Rect{{-7.5F, Run().GetConveyorY()}, {7.5F, 11}}).Contains(position))
-          << position.x << ", " << position.y;
+      ASSERT_GT(position.x, WallBounds("LeftWall").max.x);
+      ASSERT_LT(position.x, WallBounds("RightWall").min.x);
+      ASSERT_GT(position.y, Run().GetConveyorY());
+      ASSERT_LT(position.y, 11);
     }
   }
   EXPECT_EQ(CountFrozen(), 0);

@@ -101,7 +101,8 @@ TEST_P(UfoVisitTest, CardsAddPulls) {
 
 using enum E_SkillType;
 INSTANTIATE_TEST_SUITE_P(Cards, UfoVisitTest,
-                         testing::Values(Visit{{}, 2}, Visit{{UFO_Upgrade_B}, 3}, Visit{{UFO_Power_Up, UFO_Power_Up}, 4},
+                         testing::Values(Visit{{}, 2}, Visit{{UFO_Upgrade_B}, 3},
+                                         Visit{{UFO_Power_Up, UFO_Power_Up}, 4},
                                          Visit{{UFO_Power_Up, UFO_Power_Up, UFO_Upgrade_B}, 7}));
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr float kFaceX = 0.15F;       // inward of the plate's position
 // A plate is solid out to beyond the wall and down through the belt, so that nothing gets behind or under it.
 constexpr Rect kLeftPlateBlock{{-8, -kHalfHeight - 2}, {kFaceX, kHalfHeight}};
 constexpr float kRamShare = 0.17F;  // of the way to the middle
-constexpr float kRodY = 1.45F;  // what lands on top of the block seems to lie on the upper rod
+constexpr float kRodY = 1.45F;      // what lands on top of the block seems to lie on the upper rod
 
 // The machine does not ride on the platform, but keeps to its height.
 class PlatformFollower : public Component {
@@ -44,9 +44,10 @@ void AddPlatePicture(GameObject& plate, const GearLook& look, PressMacine& machi
 
   const Handle<Animator> animator = picture.AddComponent<Animator>();
   // On a full belt the plates hardly move, so each small hit shows as a ram, as deep as there is room for.
-  animator->State("Ram", 230ms).Track({{0, 0}, {0.2F, 1, Ease::OutQuad}, {1, 0}}, [ram = Handle(picture), plate = Handle(plate)](float depth) {
-    ram->SetLocalPosition({depth * kRamShare * std::abs(plate->LocalPosition().x), 0});
-  });
+  animator->State("Ram", 230ms)
+      .Track({{0, 0}, {0.2F, 1, Ease::OutQuad}, {1, 0}}, [ram = Handle(picture), plate = Handle(plate)](float depth) {
+        ram->SetLocalPosition({depth * kRamShare * std::abs(plate->LocalPosition().x), 0});
+      });
   machine.crushed.Connect(animator, [animator] { animator->Play("Ram"); });
 }
 
