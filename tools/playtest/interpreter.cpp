@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "base/text.h"
 #include "engine/drawing/world_picture.h"
+#include "playtest/autoplayer.h"
 #include "playtest/condition.h"
 #include "playtest/error_log.h"
 #include "playtest/monkey.h"
@@ -57,6 +58,7 @@ const std::vector<Interpreter::Command>& Interpreter::Commands() {
       {"back", "", "presses the back key", &Interpreter::Back},
       {"pause", "", "sends the game to the background", &Interpreter::Pause},
       {"resume", "", "brings it back", &Interpreter::Resume},
+      {"play", "idle|keen", "plays the run until its result is open", &Interpreter::Play},
       {"monkey", "S", "taps, holds, drags, goes back and pauses at random", &Interpreter::Monkey},
       {"state", "", "prints the state as one line of JSON", &Interpreter::PrintState},
       {"print", "PATH", "prints that much of it", &Interpreter::Print},
@@ -145,6 +147,11 @@ void Interpreter::Drag(Words arguments) {
 void Interpreter::Back(Words) { driver_.Back(); }
 void Interpreter::Pause(Words) { driver_.Pause(); }
 void Interpreter::Resume(Words) { driver_.Resume(); }
+void Interpreter::Play(Words arguments) {
+  if (arguments[0] != "idle" && arguments[0] != "keen") throw UsageError("expected: play idle|keen");
+  PlayRun(driver_, arguments[0] == "keen" ? PlayStyle::Keen : PlayStyle::Idle);
+}
+
 void Interpreter::Monkey(Words arguments) { PlayLikeAMonkey(driver_, random_, SecondsFrom(arguments[0])); }
 
 void Interpreter::PrintState(Words) { PrintLine(state_.ToLine()); }

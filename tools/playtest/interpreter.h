@@ -46,6 +46,7 @@ class Interpreter {
   void Back(Words arguments);
   void Pause(Words arguments);
   void Resume(Words arguments);
+  void Play(Words arguments);
   void Monkey(Words arguments);
   void PrintState(Words arguments);
   void Print(Words arguments);
