@@ -87,9 +87,10 @@ TEST_F(SkillsTest, ThePressCardGivesPressesAndNoSecondMachine) {
 }
 
 TEST_F(SkillsTest, GoldRainDropsTenBars) {
+  GameObject::Find("CircularSaw")->SetActive(false);
   TakeCard(Gold_Rain);
   StepFor(6s);
-  EXPECT_EQ(Run().GetObjArea().GetComponentsInChildren<GoldBar>(true).size(), 10U);
+  EXPECT_EQ(Run().GetObjArea().GetComponentsInChildren<GoldBar>().size(), 10U);
 }
 
 TEST_F(SkillsTest, ValuesAddUpOverTheRowsAndTakesOfAType) {

@@ -43,10 +43,10 @@ struct WavesTest : RunTest {
 };
 
 TEST_F(WavesTest, EachWaveStopsJustShortOfItsTarget) {
-  SetWaves(9, 80, 100);
+  SetWaves(9, 160, 100);
   StartRun();
-  for (const float target : {80.0F, 80.0F, 120.0F}) {
-    StepFor(9s);
+  for (const float target : {160.0F, 160.0F, 240.0F}) {
+    StepFor(12s);
     EXPECT_LE(MassInPlay(), target);
     EXPECT_GT(MassInPlay(), target * 0.5F);
     ClearBelt();

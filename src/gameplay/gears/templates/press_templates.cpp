@@ -17,7 +17,9 @@ constexpr float kRodY = 1.45F;      // what lands on top of the block seems to l
 class PlatformFollower : public Component {
  protected:
   void Start() override { Follow(); }
-  void FixedUpdate() override { Follow(); }
+  void FixedUpdate() override {
+    if (Run().IsPlaying()) Follow();  // it falls when the run is lost
+  }
 
  private:
   void Follow() const { Object().SetPosition({Object().Position().x, Run().GetConveyorY() + kHalfHeight}); }
