@@ -148,7 +148,8 @@ class Autoplayer {
     for (const Handle<DestructibleObject>& object : Run().GetDestructibleObjectList()) {
       if (!CanTakeHoldOf(*object) || object->GetMass() > kHeaviestWorthDragging) continue;
       const Vec2 place = MiddleOfScrap(*object);
-      if (Distance(place, NearestSaw(place)) > kSawReach && (!best || object->GetMass() > best->GetMass())) best = *object;
+      if (Distance(place, NearestSaw(place)) > kSawReach && (!best || object->GetMass() > best->GetMass()))
+        best = *object;
     }
     return best;
   }
