@@ -8,6 +8,7 @@
 #include "screens/hud/building/hud_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/popups/settings_builders.h"
+#include "screens/popups/online_popup_templates.h"
 #include "shell/shell_templates.h"
 
 namespace scrapline {
@@ -19,6 +20,7 @@ void RegisterAllTemplates() {
   RegisterSettingsTemplates();
   RegisterGameplayTemplates();
   RegisterHudTemplates();
+  RegisterOnlinePopupTemplates();
 
   Templates::Register(kFirstScene, BuildFirstScene);
   Templates::Register(kLobbyScene, [](GameObject& root) {

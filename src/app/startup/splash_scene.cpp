@@ -2,6 +2,7 @@
 
 #include "app/etc_manager.h"
 #include "app/scenes/root_scene.h"
+#include "app/startup/online_steps.h"
 #include "base/log.h"
 #include "core/game_root.h"
 #include "core/scene_names.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/moves.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "online/ads/ad_manager.h"
 #include "platform/device/device.h"
 #include "shell/atlas/atlas_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int kLowMemoryMegabytes = 2048;
 constexpr Seconds kClockWaitCap = 1s;
+constexpr Seconds kAdsWaitCap = 5s;
 constexpr Seconds kLogoPause = 350ms;
 constexpr Seconds kBarGlide = 100ms;
 constexpr float kTablesShareOfBar = 0.8F;
@@ -71,6 +74,7 @@ Task<> SplashScene::StartUp() {
     co_await WaitUntilOrTimeout(TimeSystem::IsInit, kClockWaitCap);
     co_await ShowLogo();
     co_await Attempt("managers", InitManager());
+    co_await Attempt("plugins", InitPlugin());
     if (!co_await Attempt("data", InitData())) ShowFailure();
   } catch (const std::exception& error) {
     LogError("Critical error in splash screen initialization: {}", error.what());
@@ -95,12 +99,17 @@ Task<> SplashScene::InitManager() {
 Task<> SplashScene::InitData() {
   Device& device = Device::Current();
   co_await LoadTables();
+  co_await FetchRemoteConfig();
   co_await NextFrame();
 
   GameRoot::Instance()->Init();
   co_await NextFrame();
+  StartSocialNetwork();
+  AdManager::Instance()->InitMax(WhileAlive(this, [this] { initAds_ = true; }));
+  if (TimeSystem::IsLocalTime()) initAds_ = true;
   if (!GameRoot::UDS().IsFirstGame()) device.GetNotifications().Init();
   co_await NextFrame();
+  co_await CheckForUpdate();
   co_await TellOfLostSave();
 
   loadingText->SetText(Translate("Page/Page_Loading_Desc"));
@@ -129,10 +138,12 @@ Task<> SplashScene::EnterNextScene() {
   const bool firstGame = GameRoot::UDS().IsFirstGame();
   const std::shared_ptr<SceneLoad> op = Scene::Current().LoadInBackground(firstGame ? kInGameScene : kLobbyScene);
   co_await WaitUntil([op] { return op->Progress() >= SceneLoad::kHeldProgress; });
+  co_await WaitForSocialNetwork();
   if (!firstGame) {
     op->AllowActivation();
     co_return;
   }
+  co_await WaitUntilOrTimeout([this] { return initAds_; }, kAdsWaitCap, Timing::Game);
   GameRoot::UDS().EnterGame(E_GameMode::Stage, 0, false);
   PopupManager::Instance()->ShowTransition([op] { op->AllowActivation(); });
 }

@@ -31,6 +31,8 @@ class SplashScene : public Component {
   Task<> EnterNextScene();
   void ShowProgress(float share);
   void ShowFailure();
+
+  bool initAds_ = false;  // the ad network is ready, or not worth waiting for
 };
 
 }  // namespace scrapline
