@@ -54,8 +54,9 @@ TEST_F(Housekeeping, QuittingSavesEvenInAFrameThatHasHadItsSave) {
 
 TEST_F(Housekeeping, AFailedPeriodicSaveIsTriedAgainAtOnceAndThenInAMinute) {
   LaunchIntoLobby();
+  RunFor(1s);  // loading the ads writes an event
   std::filesystem::remove_all(folder.Path());
-  RunFor(65s);
+  RunFor(64s);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(" 비동기 저장"), HasSubstr(" 동기 저장")));
   std::filesystem::create_directory(folder.Path());
   Record().Chapter = 1;

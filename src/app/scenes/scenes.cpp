@@ -7,8 +7,8 @@
 #include "online/screens/online_screens.h"
 #include "screens/hud/building/hud_scene.h"
 #include "screens/lobby/lobby_scene.h"
-#include "screens/popups/settings_builders.h"
 #include "screens/popups/online_popup_templates.h"
+#include "screens/popups/settings_builders.h"
 #include "shell/shell_templates.h"
 
 namespace scrapline {

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/crypto.h"
+#include "platform/services/built_in/built_in_services.h"
+#include "platform/services/built_in/tokens.h"
+#include "support/log_capture.h"
+#include "support/test_device.h"
+
+namespace scrapline {
+namespace {
+
+class FolderBackendTest : public testing::Test {
+ protected:
+  template <class T, class Call>
+  T Await(const Call& call) {
+    std::optional<T> answer;
+    call([&](const T& given) { answer = given; });
+    EXPECT_FALSE(answer) << "answered inside the call";
+    context.queue.Advance();
+    return answer.value();
+  }
+
+  std::string Token(const char* issuer, const char* account, const std::string& nonce = {}) const {
+    return IssueToken(context.BackendFolder(), {issuer, account, nonce});
+  }
+
+  std::optional<CloudUser> SignIn(const Credential& credential) {
+    return Await<CloudSignIn>([&](auto reply) { backend->Auth().SignIn(credential, reply); }).user;
+  }
+
+  bool CanRead(const DocumentPath& path) {
+    return !Await<DocumentSnapshot>([&](auto reply) { backend->Documents().Read(path, reply); }).failed;
+  }
+
+  bool CanWrite(const DocumentPath& path) {
+    const nlohmann::json fields{{"a", 1}};
+    return Await<Outcome>([&](auto reply) { backend->Documents().Write(path, fields, reply); }) == Outcome::Succeeded;
+  }
+
+  LogCapture log;
+  TestDevice device;
+  ServiceContext context{*device};
+  std::unique_ptr<Backend> backend = MakeFolderBackend(context);
+};
+
+TEST_F(FolderBackendTest, OnlyAGenuineCredentialSignsIn) {
+  using enum LoginPlatformType;
+  const TemporaryFolder elsewhere;
+  const std::string withNonce = Token("Apple", "ann", Sha256Hex("raw"));
+  for (const Credential& credential :
+       {Credential{Google, ""}, Credential{Google, "not Base64!"}, Credential{Google, Token("Facebook", "ann")},
+        Credential{Google, IssueToken(elsewhere.Path(), {"Google", "ann"})}, Credential{Apple, withNonce, "other"}}) {
+    EXPECT_FALSE(SignIn(credential));
+  }
+  EXPECT_TRUE(SignIn({Apple, withNonce, "raw"}));
+  EXPECT_TRUE(MakeFolderBackend(context)->Auth().CurrentUser());
+  backend->Auth().SignOut();
+  EXPECT_FALSE(MakeFolderBackend(context)->Auth().CurrentUser());
+}
+
+TEST_F(FolderBackendTest, AUserReachesTheSettingsAndTheirOwnSaveAndNothingElse) {
+  const std::string ann = SignIn({LoginPlatformType::Google, Token("Google", "ann")}).value().userId;
+  EXPECT_TRUE(CanWrite({"user_data", ann}));
+  const std::string bob = SignIn({LoginPlatformType::Google, Token("Google", "../bob")}).value().userId;
+  EXPECT_TRUE(CanWrite({"user_data", bob}) && CanRead({"user_data", bob}) && CanRead({"settings", "version"}));
+  EXPECT_FALSE(CanWrite({"settings", "version"}));
+
+  for (const DocumentPath& path :
+       {DocumentPath{"user_data", ann}, DocumentPath{"user_data", ""}, DocumentPath{"settings", "../user_data/" + ann},
+        DocumentPath{"settings", "/etc/passwd"}, DocumentPath{"..", "preferences"}}) {
+    EXPECT_FALSE(CanRead(path) || CanWrite(path)) << path.collection << "/" << path.name;
+    EXPECT_EQ(Await<Outcome>([&](auto reply) { backend->Documents().Delete(path, reply); }), Outcome::Failed);
+  }
+  backend->Auth().SignOut();
+  EXPECT_FALSE(CanRead({"user_data", bob}));
+}
+
+}  // namespace
+}  // namespace scrapline
