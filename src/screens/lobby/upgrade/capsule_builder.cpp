@@ -16,7 +16,7 @@ Image& AddPart(GameObject& parent, std::string name, Vec2 center, Vec2 size, std
 }
 
 GameObject& AddBadge(GameObject& parent, std::string_view sprite) {
-  GameObject& badge = AddPart(parent, "Badge", {30, -16}, {38, 36}, sprite).Object();
+  GameObject& badge = AddPart(parent, "Badge", {27, -19}, {34, 32}, sprite).Object();
   AddPopIn(badge, 350ms);
   return badge;
 }
@@ -56,7 +56,7 @@ void AddAnimations(GameObject& object, const Parts& parts) {
         .Y(bottom, swing(0, -110, Ease::OutCubic))
         .Rotation(bottom, swing(0, -25, Ease::OutCubic))
         .Track(swing(1, 0, Ease::InCubic), fadeShell)
-        .Scale(parts.prize, swing(1, 2.7F, Ease::OutBack))
+        .Scale(parts.prize, swing(1, 3, Ease::OutBack))
         .Scale(parts.light, swing(0, 1, Ease::OutCubic));
   };
   addState("Closed", 0);
@@ -78,12 +78,12 @@ Builder CapsuleBuilder(std::string shell, Color shine) {
     GameObject& contents = AddRect(art, "Contents", Placement::Centered({0, 10}, {}));
     GameObject& prize = AddRect(contents, "Prize", Placement::Sized({}));
     GameObject& light = AddRect(prize, "Light", Placement::Sized({}));
-    AddDecoration(light, "Shade", Placement::Sized({190, 190}), "glow", palette::kOutline);
-    AddRays(light, {}, 170, shine);
+    AddDecoration(light, "Shade", Placement::Sized({160, 160}), "glow", palette::kOutline);
+    AddRays(light, {}, 160, shine);
     AddDecoration(light, "Glow", Placement::Sized({110, 110}), "glow", shine);
 
     capsule.iconContainer = contents;
-    capsule.gearSpriteRenderer = AddIcon(prize, "Gear", Placement::Sized({58, 58}), nullptr);
+    capsule.gearSpriteRenderer = AddIcon(prize, "Gear", Placement::Sized({54, 54}), nullptr);
     capsule.gearSprites = BaseGearSprites("Atlas_Item", "Chip_");
     capsule.x2_Badge = AddBadge(prize, "badge_x2");
     capsule.x3_Badge = AddBadge(prize, "badge_x3");

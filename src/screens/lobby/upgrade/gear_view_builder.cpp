@@ -11,7 +11,6 @@ namespace {
 void BuildGearView(GameObject& root) {
   auto& popup = root.AddComponent<GearViewPopup>();
   const Dialog dialog = BuildDialog(popup, {640, 720}, "");
-  CloseOnTap(dialog.stage);
   GameObject& panel = dialog.panel;
   popup.nameText = dialog.title;
 
@@ -26,7 +25,7 @@ void BuildGearView(GameObject& root) {
   popup.amountProgressText = AddText(popup.amountProgress->Object(), "Amount", Placement::Fill(), "", LabelStyle(30));
 
   GameObject& well = AddPanel(panel, "Well", Placement::AlongBottom(200, 48, 36), "panel_inset");
-  popup.descText = AddText(well, "Description", Placement::Fill({24, 14, 24, 14}), "", BodyStyle());
+  popup.descText = AddText(well, "Description", Placement::Fill({24, 14, 24, 14}), "", BodyStyle(28));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr Vec2 kTileSize{136, 168};
 constexpr float kTilePitch = 144;
 constexpr Vec2 kLeverSize{380, 128};
 constexpr Placement kLeverPlace = Placement::Pinned(Anchor::kBottom, {0, 28}, kLeverSize);
+constexpr Placement kSkipPlace = Placement::Pinned(Anchor::kBottom, {0, 40}, {320, 104});
 constexpr int kAboveTouchBlocker = UI_Lobby::kBlockerOrder + 1;
 
 // From the middle of the machine's pictures.
@@ -32,15 +33,16 @@ GameObject& AddLevelUpEffect(GameObject& tile) {
   GameObject& effect = AddRect(tile, "LevelUp", Placement::Fill());
   effect.SetActive(false);
   Image& flash = AddDecoration(effect, "Flash", Placement::Fill(-30), "glow_rect", palette::kYellow);
-  Text& label = AddTermText(effect, "Label", Placement::Centered({}, {140, 64}), "Popup/Gacha_Level_Up",
-                            LabelStyle(26, palette::kYellow));
+  GameObject& sign = AddDecoration(effect, "Sign", Placement::Sized({kTilePitch + 4, 44}), "bar_fill_orange").Object();
+  TextStyle oneLine = LabelStyle(26);
+  oneLine.wrap = false;
+  AddTermText(sign, "Label", Placement::Fill({4, 2, 4, 0}), "Popup/Gacha_Level_Up", oneLine);
   auto& animator = effect.AddComponent<Animator>();
   animator.defaultState = "Show";
   animator.State("Show", 900ms)
       .Track({{0, 0.8F}, {0.6F, 0}}, [&flash](float alpha) { flash.color.a = alpha; })
-      .Y(label.Object(), {{0, 10}, {1, 60, Ease::OutCubic}})
-      .Scale(label.Object(), {{0, 0.6F}, {0.25F, 1, Ease::OutBack}})
-      .Track({{0.75F, 1}, {1, 0}}, [&label](float alpha) { label.color.a = alpha; })
+      .Y(sign, {{0, 50}, {0.3F, 78, Ease::OutCubic}})
+      .Scale(sign, {{0, 0.6F}, {0.25F, 1, Ease::OutBack}, {0.85F, 1}, {1, 0, Ease::InBack}})
       .AtEnd([&effect] { effect.SetActive(false); });
   return effect;
 }
@@ -144,7 +146,7 @@ void AddButtons(GameObject& room, Fragment_Upgrade& fragment) {
   fragment.pullBtn->GetDefaultButton()->pressedActionEnable = true;
 
   GameObject& skip =
-      AddTextButton(room, "skipBtn", kLeverPlace, Tone::Orange, "Popup/Gacha_Skip", "icon_skip").Object();
+      AddTextButton(room, "skipBtn", kSkipPlace, Tone::Orange, "Popup/Gacha_Skip", "icon_skip").Object();
   skip.AddComponent<Canvas>().OverrideSorting(SortingLayer::UI, kAboveTouchBlocker);
   skip.SetActive(false);
   fragment.skipBtn = skip.RequireComponent<DefaultButton>();
