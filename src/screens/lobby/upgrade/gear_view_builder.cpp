@@ -10,22 +10,22 @@ namespace {
 
 void BuildGearView(GameObject& root) {
   auto& popup = root.AddComponent<GearViewPopup>();
-  const Dialog dialog = BuildDialog(popup, {640, 720}, "");
+  const Dialog dialog = BuildDialog(popup, {690, 680}, "");
   GameObject& panel = dialog.panel;
   popup.nameText = dialog.title;
 
-  AddRays(panel, {0, 160}, 400, palette::kBlue.WithAlpha(0.5F));
-  popup.iconImage = AddIcon(panel, "Picture", Placement::Centered({0, 156}, {230, 230}), nullptr);
+  AddRays(panel, {0, 140}, 400, palette::kBlue.WithAlpha(0.5F));
+  popup.iconImage = AddIcon(panel, "Picture", Placement::Centered({0, 136}, {230, 230}), nullptr);
   AddBob(popup.iconImage->Object(), 10, 2s);
   popup.gearSprites = BaseGearSprites("Atlas_Gear");
 
   popup.levelText =
-      AddText(panel, "Level", Placement::Centered({0, 2}, {400, 60}), "", LabelStyle(48, palette::kYellow));
-  popup.amountProgress = AddBar(panel, "Chips", Placement::Centered({0, -62}, {420, 48}), Tone::Green);
+      AddText(panel, "Level", Placement::Centered({0, -18}, {400, 60}), "", LabelStyle(48, palette::kYellow));
+  popup.amountProgress = AddBar(panel, "Chips", Placement::Centered({0, -82}, {420, 48}), Tone::Green);
   popup.amountProgressText = AddText(popup.amountProgress->Object(), "Amount", Placement::Fill(), "", LabelStyle(30));
 
-  GameObject& well = AddPanel(panel, "Well", Placement::AlongBottom(200, 48, 36), "panel_inset");
-  popup.descText = AddText(well, "Description", Placement::Fill({24, 14, 24, 14}), "", BodyStyle(28));
+  GameObject& well = AddPanel(panel, "Well", Placement::AlongBottom(156, 48, 36), "panel_inset");
+  popup.descText = AddText(well, "Description", Placement::Fill({14, 10, 14, 10}), "", BodyStyle(26));
 }
 
 }  // namespace

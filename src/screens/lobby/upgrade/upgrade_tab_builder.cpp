@@ -33,10 +33,10 @@ GameObject& AddLevelUpEffect(GameObject& tile) {
   GameObject& effect = AddRect(tile, "LevelUp", Placement::Fill());
   effect.SetActive(false);
   Image& flash = AddDecoration(effect, "Flash", Placement::Fill(-30), "glow_rect", palette::kYellow);
-  GameObject& sign = AddDecoration(effect, "Sign", Placement::Sized({kTilePitch + 4, 44}), "bar_fill_orange").Object();
-  TextStyle oneLine = LabelStyle(26);
+  GameObject& sign = AddDecoration(effect, "Sign", Placement::Sized({kTileSize.x + 4, 44}), "bar_fill_orange").Object();
+  TextStyle oneLine = LabelStyle(24);
   oneLine.wrap = false;
-  AddTermText(sign, "Label", Placement::Fill({4, 2, 4, 0}), "Popup/Gacha_Level_Up", oneLine);
+  AddTermText(sign, "Label", Placement::Fill({2, 2, 2, 0}), "Popup/Gacha_Level_Up", oneLine);
   auto& animator = effect.AddComponent<Animator>();
   animator.defaultState = "Show";
   animator.State("Show", 900ms)
