@@ -16,7 +16,10 @@ namespace {
 constexpr Vec2 kTileSize{136, 168};
 constexpr float kTilePitch = 144;
 constexpr Vec2 kLeverSize{380, 128};
-constexpr Placement kLeverPlace = Placement::Pinned(Anchor::kBottom, {0, 28}, kLeverSize);
+// Centred. Pointers stand over the pivot, which therefore lies beside the caption.
+constexpr Vec2 kLeverPivot{0.84F, -0.15F};
+constexpr Placement kLeverPlace{Anchor::kBottom, Anchor::kBottom, kLeverPivot,
+                                Vec2{0, 28} + (kLeverPivot - Anchor::kBottom) * kLeverSize, kLeverSize};
 constexpr Placement kSkipPlace = Placement::Pinned(Anchor::kBottom, {0, 40}, {320, 104});
 constexpr int kAboveTouchBlocker = UI_Lobby::kBlockerOrder + 1;
 
