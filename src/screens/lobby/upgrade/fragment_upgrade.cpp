@@ -11,7 +11,6 @@
 #include "platform/device/device.h"
 #include "screens/lobby/ui_lobby.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/tutorial/tutorial_manager.h"
 
 namespace scrapline {
 namespace {
@@ -40,6 +39,8 @@ GearPull DrawCapsule() {
 }  // namespace
 
 // --- The tab
+
+UI_Lobby& Fragment_Upgrade::Lobby() { return *Handle<UI_Lobby>(UI_Lobby::Find()); }
 
 int& Fragment_Upgrade::TutorialStep() { return GameRoot::UDS().GetUD().TutorialIdx; }
 
@@ -73,8 +74,7 @@ void Fragment_Upgrade::Start() {
   skipBtn->Object().SetActive(false);
 
   if (TutorialStep() == lobby_tutorial::kPullLever) {
-    TutorialManager::Instance()->ShowTutorial(pullBtn->Object(), false, lobby_tutorial::kPointerDelayFrames,
-                                              [] { ++TutorialStep(); });
+    Lobby().PointAt(pullBtn->Object(), lobby_tutorial::kPointerDelayFrames, [] { ++TutorialStep(); });
   }
 }
 

@@ -20,6 +20,8 @@
 
 namespace scrapline {
 
+class UI_Lobby;
+
 class Fragment_Upgrade : public Component {
  public:
   static constexpr float CLICK_COOLDOWN = 0.2F;  // real seconds between two pulls
@@ -77,6 +79,7 @@ class Fragment_Upgrade : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  static UI_Lobby& Lobby();
   static int& TutorialStep();
   GachaCapsule& TakeCapsule(int grade);
   void ShowLeverTitle() const;
@@ -91,6 +94,7 @@ class Fragment_Upgrade : public Component {
   void ResetMachine();
   void StopShow();
   void ContinueTutorial(std::size_t capsulesOpened);
+  void InviteAnotherPull();
 
   void OwePrize(GachaCapsule& capsule);
   PrizeRef TakePrizeOutOf(const Handle<GachaCapsule>& capsule);

@@ -6,7 +6,6 @@
 #include "screens/lobby/upgrade/fragment_upgrade.h"
 #include "shell/atlas/atlas_manager.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/tutorial/tutorial_manager.h"
 #include "shell/widgets/top_hud.h"
 
 namespace scrapline {
@@ -18,8 +17,6 @@ constexpr float kChipSize = 96;
 constexpr float kCoinSize = 72;
 constexpr Vec2 kArrowOffset{0, 32};
 constexpr Seconds kLiftTime = 350ms;
-
-UI_Lobby& Lobby() { return *Handle<UI_Lobby>(UI_Lobby::Find()); }
 
 // Takes it out of the pile, which closes over its place.
 void Lift(GachaCapsule& capsule) {
@@ -199,16 +196,17 @@ void Fragment_Upgrade::ContinueTutorial(std::size_t capsulesOpened) {
   int& step = TutorialStep();
   if (step == lobby_tutorial::kOpenCapsule && capsulesOpened == 1) {
     // The player has yet to find out that the lever can be held.
-    TutorialManager::Instance()->ShowTutorial(infoText->Object(), false, 0, WhileAlive(this, [this] {
-                                                ++TutorialStep();
-                                                tutorialArrow_ =
-                                                    Templates::Instantiate("Arrow_Pointer", &pullBtn->Object());
-                                                tutorialArrow_->SetLocalPosition(kArrowOffset);
-                                              }));
+    Lobby().PointAt(infoText->Object(), 0, WhileAlive(this, [this] { InviteAnotherPull(); }));
   } else if (step == lobby_tutorial::kOpenCapsule || step == lobby_tutorial::kEnterStage) {
-    TutorialManager::Instance()->ShowTutorial(Lobby().MenuButton(E_LobbyMenu::Stage), false, 0, {});
+    Lobby().PointAt(Lobby().MenuButton(E_LobbyMenu::Stage), 0);
     step = lobby_tutorial::kEnterStage;
   }
+}
+
+void Fragment_Upgrade::InviteAnotherPull() {
+  ++TutorialStep();
+  tutorialArrow_ = Templates::Instantiate("Arrow_Pointer", &pullBtn->Object());
+  tutorialArrow_->SetLocalPosition(kArrowOffset);
 }
 
 }  // namespace scrapline

@@ -148,8 +148,7 @@ void AddButtons(GameObject& room, Fragment_Upgrade& fragment) {
   fragment.pullBtn = AddPriceButton(room, "pullBtn", kLeverPlace, Tone::Green);
   fragment.pullBtn->GetDefaultButton()->pressedActionEnable = true;
 
-  GameObject& skip =
-      AddTextButton(room, "skipBtn", kSkipPlace, Tone::Orange, "Popup/Gacha_Skip", "icon_skip").Object();
+  GameObject& skip = AddTextButton(room, "skipBtn", kSkipPlace, Tone::Orange, "Popup/Gacha_Skip", "icon_skip").Object();
   skip.AddComponent<Canvas>().OverrideSorting(SortingLayer::UI, kAboveTouchBlocker);
   skip.SetActive(false);
   fragment.skipBtn = skip.RequireComponent<DefaultButton>();
