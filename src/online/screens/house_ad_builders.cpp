@@ -24,7 +24,7 @@ struct Campaign {
 const Campaign& CampaignOf(int serial) {
   static constexpr std::array kCampaigns{
       Campaign{"house_ad_1", "icon_tab_stage", "Ads/Robots_Headline", "Ads/Robots_Pitch", palette::kBlue},
-      Campaign{"house_ad_2", "icon_tab_upgrade", "Ads/Capsules_Headline", "Ads/Capsules_Pitch", palette::kOrange},
+      Campaign{"house_ad_2", "icon_tab_upgrade", "Ads/Capsules_Headline", "Ads/Capsules_Pitch", palette::kGreen},
       Campaign{"house_ad_3", "icon_tab_ability", "Ads/Cards_Headline", "Ads/Cards_Pitch", palette::kViolet}};
   return kCampaigns.at(static_cast<std::size_t>(serial) % kCampaigns.size());
 }
