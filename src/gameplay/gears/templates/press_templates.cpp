@@ -9,7 +9,7 @@ namespace {
 constexpr float kHalfHeight = 1.75F;  // of a plate, which stands on the belt
 constexpr float kFaceX = 0.15F;       // inward of the plate's position
 // A plate is solid out to beyond the wall and down through the belt, so that nothing gets behind or under it.
-constexpr Rect kLeftPlateBlock{{-8, -kHalfHeight - 2}, {kFaceX, kHalfHeight}};
+constexpr Rect kLeftPlateBlock{{-10, -kHalfHeight - 2}, {kFaceX, kHalfHeight}};
 constexpr float kRamShare = 0.17F;  // of the way to the middle
 constexpr float kRodY = 1.45F;      // what lands on top of the block seems to lie on the upper rod
 
