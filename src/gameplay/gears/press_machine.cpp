@@ -106,20 +106,27 @@ void PressMacine::CheckPressArea() {
   StartCrushing();
 }
 
+// When the plates have closed on too little to crush, that is let fall onto the middle saw. Frozen above the saw's
+// reach, it would hold up the press and the run for ever.
 void PressMacine::FreezeLandedObjects() const {
+  const bool isStalled = state_ == E_PressState::Pressing && left->IsClosed();
   for (const ObjectRef& object : processedObjects_) {
-    if (object && object->GetRigidbody()) object->GetRigidbody()->constraints = {.freezeY = object->IsStableOnce()};
+    if (object && object->GetRigidbody())
+      object->GetRigidbody()->constraints = {.freezeY = object->IsStableOnce() && !isStalled};
   }
 }
 
-// The machine rises and sinks with the belt, and what it has frozen must go along.
+// The machine rises and sinks with the belt, and all that it has frozen must go along, between the plates or not: a
+// rising belt would swallow the rest.
 void PressMacine::CheckAndMoveObjectsWithPress() {
   const float y = left->Object().Position().y;
   const Vec2 shift{0, y - previousPressY_};
   if (std::abs(shift.y) <= kLeastCarry) return;
-  for (const ObjectRef& object : processedObjects_) {
-    const bool isFrozen = object && object->GetRigidbody() && object->GetRigidbody()->constraints.freezeY;
-    if (isFrozen) object->Object().SetPosition(object->Object().Position() + shift);
+  for (const Handle<DestructibleObject>& object : Run().GetDestructibleObjectList()) {
+    const Handle<RigidBody> body = object->GetRigidbody();
+    if (body && body->IsSimulated() && body->constraints.freezeY) {
+      object->Object().SetPosition(object->Object().Position() + shift);
+    }
   }
   previousPressY_ = y;
 }

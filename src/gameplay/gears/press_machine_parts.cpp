@@ -41,6 +41,8 @@ void PressMachineParts::StartPress() {
   SlideTo(Outward() * kClosedX, kWorkingSpeed);
 }
 
+bool PressMachineParts::IsClosed() const { return Object().LocalPosition().x * Outward() <= kClosedX; }
+
 void PressMachineParts::MoveIncremental(float distance) { SlideTo(Object().LocalPosition().x + distance, 100ms); }
 
 // The farther out it stands, the farther it draws back.

@@ -12,6 +12,7 @@ class PressMachineParts : public Component {
  public:
   // Closes in until the plates all but touch.
   void StartPress();
+  bool IsClosed() const;
   void MoveIncremental(float distance);
   // Draws back for the slam, and pauses there.
   Task<> Back();

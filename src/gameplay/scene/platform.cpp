@@ -15,7 +15,9 @@ namespace {
 
 // A half reaches under its wall at the far end of the sway, and is much thicker than it looks, so that nothing is
 // hammered through it.
-constexpr Vec2 kBeltSize{9, 2.5F};
+constexpr Vec2 kBeltSize{9, 8};
+// Just under the surface, across the seam between the halves, down which the press would squeeze things.
+constexpr Rect kSeamCover{{-4, -kBeltSize.y}, {4, -0.1F}};
 constexpr float kBeltMass = 150;
 constexpr int kRollers = 10;
 constexpr float kTreadLoopsPerRollerTurn = 6;
@@ -29,6 +31,7 @@ ConveyorBelt& AddBelt(GameObject& platform, std::string name, float side) {
   half.SetLayer(kPlayerLayer);
   half.AddComponent<RigidBody>(BodyType::Kinematic).mass = kBeltMass;
   half.AddComponent<BoxCollider>(kBeltSize, Vec2{side * kBeltSize.x / 2, -kBeltSize.y / 2});
+  half.AddComponent<BoxCollider>(kSeamCover.Size(), kSeamCover.Center());
 
   GameObject& look = half.AddChild("Look");
   look.SetLocalScale({-side, 1});

@@ -118,18 +118,30 @@ TEST_P(PressLoadTest, NothingIsShotOutOrLeftHangingWhileMoreKeepsFalling) {
 
 INSTANTIATE_TEST_SUITE_P(Objects, PressLoadTest, testing::Values(2, 12, 45));
 
-TEST_F(PressTest, FrozenObjectsRiseWithTheBelt) {
+TEST_F(PressTest, FrozenObjectsRiseWithTheBeltEvenOutsideThePlates) {
   ScaleHealth(100);
   StartWithoutSaw();
   const std::vector<ObjectRef> load = LoadBelt(20);
   Press().StartPress();
   StepUntilState(Crushing);
   const float beltY = Run().GetConveyorY();
+  load.front()->Object().SetPosition({0, 9});
   const float objectY = load.front()->Object().Position().y;
   for (const ObjectRef& object : load) object->SetHaveMass(false);
   StepFor(1500ms);
   ASSERT_GT(Run().GetConveyorY() - beltY, 0.5F);
   EXPECT_NEAR(load.front()->Object().Position().y - objectY, Run().GetConveyorY() - beltY, 0.05);
+}
+
+TEST_F(PressTest, ALoneSmallObjectCaughtInTheAirFallsOntoTheSawAndThePressGoesOn) {
+  StartEmptyRun();
+  DestructibleObject& small = Drop({0, 5.5F});
+  small.Object().SetLocalScale(0.5F);
+  small.SetStabled(true);
+  Press().StartPress();
+  StepFor(1500ms);
+  ASSERT_EQ(Press().GetState(), Pressing);
+  StepUntilState(Crushing);
 }
 
 TEST_F(PressTest, TheSlamSparesAnObjectThatThePoolHasHandedOutAgain) {

@@ -22,7 +22,10 @@ class PlatformFollower : public Component {
   }
 
  private:
-  void Follow() const { Object().SetPosition({Object().Position().x, Run().GetConveyorY() + kHalfHeight}); }
+  void Follow() const {
+    if (Run().GetGameState() == E_GameState::End) return;  // after a loss it falls, like everything else
+    Object().SetPosition({Object().Position().x, Run().GetConveyorY() + kHalfHeight});
+  }
 };
 
 // The slam overshoots the middle, where the plates would pass through each other. Their pictures rebound instead.
