@@ -69,7 +69,7 @@ class RigidBody : public Component {
   float angularDamping = 0.05F;
   Vec2 velocity;
   float angularVelocity = 0;  // degrees per second
-  Constraints constraints;    // placing the object still moves a frozen body
+  Constraints constraints;    // on the centre of mass; placing the object still moves a frozen body
   PhysicsMaterial material;
   bool canSleep = true;
 

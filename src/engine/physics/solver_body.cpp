@@ -224,13 +224,15 @@ void SolverBody::PrepareKinematic() {
   body_->SetAngularVelocity(spin * kRadiansPerDegree);
 }
 
-// The solver cannot freeze a single axis, so what a step did along one is taken back.
+// The solver cannot freeze a single axis, so what a step did along one is taken back. It is the centre of mass
+// that is held: what is left of a cut object may lie far from its origin, and would swing around that.
 void SolverBody::RestrainDynamic() {
   RigidBody& state = *rigidBody;
   const Vec2 free = FreeAxes(state.constraints);
   if (movedByStep_ && free != Vec2{1, 1}) {
-    const Vec2 position = position_ + (FromSolver(body_->GetPosition()) - position_) * free;
-    body_->SetTransform(ToSolver(position), body_->GetAngle());
+    const Vec2 centerBefore = position_ + FromSolver(body_->GetLocalCenter()).Rotated(rotation_);
+    const Vec2 strayed = (FromSolver(body_->GetWorldCenter()) - centerBefore) * (Vec2{1, 1} - free);
+    body_->SetTransform(ToSolver(FromSolver(body_->GetPosition()) - strayed), body_->GetAngle());
   }
 
   const Vec2 falling = state.velocity + Physics::kGravity * (body_->GetGravityScale() * Time::kFixedDelta);

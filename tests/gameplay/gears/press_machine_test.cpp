@@ -1,6 +1,7 @@
 #include "gameplay/gears/press_machine.h"
 
 #include "base/random.h"
+#include "engine/destructible/destructible_sprite.h"
 #include "gameplay/gears/press_machine_parts.h"
 #include "support/gear_test.h"
 
@@ -142,6 +143,18 @@ TEST_F(PressTest, ALoneSmallObjectCaughtInTheAirFallsOntoTheSawAndThePressGoesOn
   StepFor(1500ms);
   ASSERT_EQ(Press().GetState(), Pressing);
   StepUntilState(Crushing);
+}
+
+TEST_F(PressTest, AFrozenRemnantTurnsAboutItselfAndNotDownIntoTheBelt) {
+  StartWithoutSaw();
+  DestructibleObject& remnant = Drop({0, 5}, kFridge);
+  remnant.Object().RequireComponent<DestructibleSprite>().Stamp(StampShape::Circle(0.5F),
+                                                                StampMatrix({0, 1.5F}, {9, 9}));
+  remnant.GetRigidbody()->constraints.freezeY = true;
+  remnant.GetRigidbody()->angularVelocity = 180;
+  remnant.SetHaveMass(false);
+  StepFor(1s);
+  EXPECT_GT(remnant.GetColliders().at(0)->Bounds().Center().y, 6);
 }
 
 TEST_F(PressTest, TheSlamSparesAnObjectThatThePoolHasHandedOutAgain) {
