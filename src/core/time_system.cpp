@@ -1,5 +1,7 @@
 #include "core/time_system.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "engine/tasks/waits.h"
 #include "platform/device/device.h"
@@ -33,10 +35,13 @@ std::optional<DateTime> UniversalTimeOf(const HttpResponse& response) {
 Task<> TimeSystem::GetGoogleTime() {
   Device& device = Device::Current();
   const auto request = device.GetHttp().Get(device.GetSettings().Text("time_server"), kRequestTimeout);
+  const Seconds answeredBy = DeviceClock().SinceStart() + kRequestTimeout;
   co_await WaitUntil([request] { return request->IsDone(); });
 
+  // No frame looks at the request while the game is in the background, so the answer may be hours old.
+  const Seconds age = std::max(DeviceClock().SinceStart() - answeredBy, Seconds(0));
   const std::optional<DateTime> universal = UniversalTimeOf(request->Response());
-  State().SetNow(universal ? universal->ToLocal() : DeviceClock().LocalNow());
+  State().SetNow(universal ? (*universal + age).ToLocal() : DeviceClock().LocalNow());
   State().isInit = universal.has_value();
   State().isLocalTime = !universal;
 }

@@ -79,6 +79,14 @@ TEST_F(StartUp, ALostSaveIsToldBeforeTheFirstGameBegins) {
   EXPECT_TRUE(RunUntilScene(kInGameScene));
 }
 
+TEST_F(StartUp, ASaveThatCannotBeWrittenDoesNotKeepANewPlayerOut) {
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return GameRoot::Instance()->IsInit(); }));
+  std::filesystem::create_directory(folder.Path() / "save.bak");
+  EXPECT_TRUE(RunUntilScene(kInGameScene));
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("save.bak")));
+}
+
 TEST_F(StartUp, LittleMemoryHalvesTheResolutionButStillFillsTheWindow) {
   Launch({"memory_megabytes=2048"});
   RunFor(500ms);

@@ -34,6 +34,15 @@ TEST_F(GameClock, ReadsTheDeviceUntilASlowAnswerSetsIt) {
   EXPECT_EQ(Const::GetNextResetTime(), DateTime(2030, 7, 1, 9));
 }
 
+TEST_F(GameClock, AnAnswerThatWaitedInTheBackgroundDoesNotSetItBack) {
+  const DateTime answer(2031, 5, 5, 8);
+  device->GetCannedHttp().AnswerWithDate(answer, 1s);
+  TimeSystem::GetGoogleTime();
+  SkipTime(2h);
+  StepFrames();
+  EXPECT_NEAR(SecondsPast(answer + 2h), 0, 5);
+}
+
 TEST_F(GameClock, AnyFailureMeansDeviceTime) {
   const std::pair<HttpResponse, Seconds> answers[] = {
       {{.status = 200}, 0s},
@@ -57,7 +66,8 @@ TEST(NetworkTime, ComesFromARealServersDateHeader) {
       {"HTTP/1.0 200 OK\r\nDate: Sun, 06 Nov 1994 08:49:37 GMT\r\n\r\n", true},
       {"HTTP/1.0 200 OK\r\nDate: Sunday\r\n\r\n", false},
       {"HTTP/1.0 200 OK\r\n\r\n", false},
-      {"no answer", false}};
+      {"not HTTP", false},
+      {"", false}};  // silence, until the request times out
   const TemporaryFolder folder;
   Device device({.dataFolder = folder.Path()});
   for (const auto& [answer, isGood] : cases) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "engine/tasks/guard.h"
 
 namespace scrapline {
 namespace {
@@ -50,7 +51,8 @@ void VhAppsflyerProp::AppsflyerReadyLogComplete() {
   isReady_ = true;
   for (const AppsFlyerLogReady& queued : std::exchange(list_LogReady_, {})) {
     LogInfo("sendEvnet(list_LogReady) = {}", queued.eventName);
-    EventWithParameter(queued.eventName, queued.parameters);
+    // The senders have long returned, and one failure must not cost the events behind it.
+    Guarded(queued.eventName, [&] { EventWithParameter(queued.eventName, queued.parameters); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/time_system.h"
 #include "data/table_loader.h"
 #include "engine/localisation/localisation.h"
+#include "engine/tasks/guard.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/moves.h"
 #include "engine/ui/slider.h"
@@ -144,7 +145,8 @@ Task<> SplashScene::EnterNextScene() {
     co_return;
   }
   co_await WaitUntilOrTimeout([this] { return initAds_; }, kAdsWaitCap, Timing::Game);
-  GameRoot::UDS().EnterGame(E_GameMode::Stage, 0, false);
+  // The entry stands even when its save fails, as in the lobby: a full disk is no fault of the game's data.
+  Guarded("entering the first stage", [] { GameRoot::UDS().EnterGame(E_GameMode::Stage, 0, false); });
   PopupManager::Instance()->ShowTransition([op] { op->AllowActivation(); });
 }
 

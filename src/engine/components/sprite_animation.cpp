@@ -129,7 +129,8 @@ std::optional<std::size_t> SpriteAnimation::IndexOf(std::string_view aniName) co
 
 void SpriteAnimation::ChangeFrame(const AniSpriteInfo& frame) {
   Display(frame);
-  if (OnChangeSprite) OnChangeSprite(frame.sprite);
+  // Through copies, since the listener may replace itself or add frames.
+  if (const auto listener = OnChangeSprite) listener(SpriteRef(frame.sprite));
 }
 
 void SpriteAnimation::Display(const AniSpriteInfo& frame) {

@@ -34,12 +34,13 @@ void StageResultPopup::Start() {
   adRewardButton->GetButton().onClick.Connect(this, [this] { OnClickAds(); });
 }
 
-BigNumber StageResultPopup::Bonus() const { return rewardAmount_ * kBonusFactor; }
+// A lost run's reward has a fraction. Coins are paid without it, so it must not round the shown amounts up.
+BigNumber StageResultPopup::Bonus() const { return (rewardAmount_ * kBonusFactor).Truncated(); }
 
 void StageResultPopup::SetReward(E_ItemType type, BigNumber amount) {
   rewardAmount_ = amount;
   rewardIcon->sprite = bonusRewardIcon->sprite = ItemSprite(type);
-  rewardAmountText->SetText(ToAlphabet(amount));
+  rewardAmountText->SetText(ToAlphabet(amount.Truncated()));
   adRewardBonusAmountText->SetText(Format("+{0}\n<color=#FFC739><size=24>Bonus</size></color>", ToAlphabet(Bonus())));
 }
 
@@ -62,8 +63,8 @@ void StageResultPopup::PayBonus() {
   ShowAdsButton(false);
   const std::string color = ConfigHelper::TryGetValue(ConfigKey::Txt_Yellow);
   TweenValue(this, 0.0F, 1.0F, kCountUpTime, [this, color](float share) {
-    rewardAmountText->SetText(
-        Format("{0} <color={1}>+ {2}</color>", ToAlphabet(rewardAmount_), color, ToAlphabet(Bonus() * share)));
+    rewardAmountText->SetText(Format("{0} <color={1}>+ {2}</color>", ToAlphabet(rewardAmount_.Truncated()), color,
+                                     ToAlphabet(Bonus() * share)));
   }).SetEase(Ease::Linear);
 
   GameRoot::UDS().AddItem(E_ItemType::Coin_A, Bonus());
