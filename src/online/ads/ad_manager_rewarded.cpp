@@ -19,13 +19,17 @@ constexpr const char* kNoAdsTerm = "AlertMsg/Msg_No_Ads";
 
 void ShowNotice(std::string_view term) { PopupManager::Instance()->ShowAlert(Translate(term), {}, true); }
 
+// A full disk must not cost the player the reward.
+void SaveReward() {
+  Guarded("saving an ad's reward", [] { GameRoot::UDS().SaveWithoutFail(); });
+}
+
 void RecordReward(E_AdReward reason, E_ResetType resetType) {
   UserDataSystem& player = GameRoot::UDS();
   player.AddAdWatchCount(E_AdType::Reward);
   player.AddRecordCount(E_RecordCountKeys::AdWatchCount, 1);
   player.AddAdRewardRecord(reason, resetType);
-  // A full disk must not cost the player the reward.
-  Guarded("saving an ad's reward", [&] { player.Save(true); });
+  SaveReward();
 }
 
 }  // namespace
@@ -129,8 +133,10 @@ void AdManager::AfterWatchRewardAd(bool rewarded) {
     ShowNotice(kNoAdsTerm);
   }
   Guarded("answering an ad request", [&] { answer(rewarded); });
-  if (rewarded && reason != E_AdReward::None)
-    Const::SendLog("m_ads_reward", {{"idx", ToLower(EnumName(reason))}}, true);
+  if (!rewarded) return;
+  // The frame has had its save, so one that the callback made of what it granted was dropped.
+  SaveReward();
+  if (reason != E_AdReward::None) Const::SendLog("m_ads_reward", {{"idx", ToLower(EnumName(reason))}}, true);
 }
 
 }  // namespace scrapline
