@@ -22,10 +22,10 @@ void ErrorLog::RequireNoneUnexpected() const {
 }
 
 void ErrorLog::Take(LogLevel level, std::string_view line) {
-  if (level != LogLevel::Info || passInformation_) PrintLogLine(level, line);
-  if (level != LogLevel::Error) return;
   const std::scoped_lock lock(mutex_);
-  lines_.emplace_back(line);
+  if (level == LogLevel::Warning && !warnings_.emplace(line).second) return;
+  if (level != LogLevel::Info || passInformation_) PrintLogLine(level, line);
+  if (level == LogLevel::Error) lines_.emplace_back(line);
 }
 
 }  // namespace scrapline

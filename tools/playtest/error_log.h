@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,7 @@
 
 namespace scrapline {
 
-// Takes over the log: keeps its errors, and passes them and the warnings on to standard error.
+// Takes over the log: keeps its errors, and passes them on to standard error, and each warning once.
 class ErrorLog {
  public:
   explicit ErrorLog(bool passInformationToo = false);
@@ -28,6 +29,7 @@ class ErrorLog {
   std::vector<std::string> allowed_;
   mutable std::mutex mutex_;  // any thread may log
   std::vector<std::string> lines_;
+  std::set<std::string> warnings_;
   LogListener listener_;
 };
 

@@ -28,7 +28,7 @@ void FloatingNumbers::Show(Vec2 position, std::string_view text) {
   spare_.pop_back();
   number.text.SetStyle(style);
   number.text.SetText(text);
-  number.start = position;
+  number.start = position + offset;
   number.travel = {Random::Cosmetic().Range(-scatter, scatter), rise};
   number.life = 0;
 }

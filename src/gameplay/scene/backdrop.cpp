@@ -57,8 +57,8 @@ void BuildBackdrop(GameObject& backdrop, int chapter) {
   AddDrifter(backdrop, scenery("Drift"), 10.8F, 0.8F, 0.75F);
   AddDrifter(backdrop, scenery("Drift"), 5.2F, 0.6F, 0.45F);
   AddWheel(backdrop, scenery("Wheel"), {-4.4F, 6.8F}, 1, -360);
-  AddWheel(backdrop, scenery("Wheel"), {4.5F, 5}, 0.75F, 360);
-  AddWheel(backdrop, scenery("Wheel"), {3.2F, 6.9F}, 0.45F, -360);
+  AddWheel(backdrop, scenery("Wheel"), {4.9F, 4.3F}, 0.75F, 360);
+  AddWheel(backdrop, scenery("Wheel"), {-2.4F, 4.9F}, 0.45F, 360);
   AddDrifter(backdrop, scenery("Drift"), 8, 1, 0.2F);
   AddPicture(backdrop, scenery("Skyline"), {0, kGroundY});
   for (const float x : {-5.25F, 5.25F}) AddPicture(backdrop, scenery("Rail"), {x, kGroundY});

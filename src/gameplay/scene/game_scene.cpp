@@ -34,13 +34,15 @@ FloatingNumbers& AddNumbers(GameObject& parent, std::string name, float size, Co
 
 void BuildNumbers(GameObject& numbers, GameManager& run) {
   run.defaultDmg = AddNumbers(numbers, "DefaultDmg", 3.8F, kWhite);
+  run.defaultDmg->rise = 1.5F;
+  run.defaultDmg->scatter = 0.8F;
   run.itemDmg = AddNumbers(numbers, "ItemDmg", 4.6F, palette::kYellow);
   run.playerDmg = AddNumbers(numbers, "PlayerDmg", 6.5F, palette::kRed);
   run.playerDmg->lifetime = 1s;
   run.playerDmg->rise = 1.8F;
   run.expAmount = AddNumbers(numbers, "ExpAmount", 4, palette::kGreen);
-  run.expAmount->rise = 1.4F;
-  run.expAmount->capacity = 16;
+  run.expAmount->offset = {0, 1.9F};  // from the foot of the can to its mouth
+  run.expAmount->capacity = 12;
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ InGame_HpBar& BuildHealthBar(GameObject& object) {
   object.SetLocalScale(kWorldUnitsPerCanvasUnit);
 
   auto& bar = object.AddComponent<InGame_HpBar>();
-  bar.hpProgress = AddBar(object, "hpProgress", Placement::Centered({8, -4}, {150, 28}), Tone::Red);
+  bar.hpProgress = AddBar(object, "hpProgress", Placement::Centered({8, -4}, {150, 28}), Tone::Green);
   bar.hpProgress->SetValue(1);
   AddIcon(object, "Heart", Placement::Centered({-70, -4}, {42, 42}), UiSprite("icon_heart"));
   return bar;
