@@ -21,7 +21,6 @@
 namespace scrapline {
 namespace {
 
-constexpr Seconds kLongestRun = 15min;
 constexpr Seconds kReactionTime = 200ms;
 // Cards turn over one by one.
 constexpr Seconds kReadingTime = 800ms;
@@ -177,13 +176,14 @@ class Autoplayer {
 
 }  // namespace
 
-void PlayRun(Driver& driver, PlayStyle style) {
+bool PlayRun(Driver& driver, PlayStyle style, Seconds limit) {
   Autoplayer player(driver, style);
-  const Seconds end = driver.Now() + kLongestRun;
+  const Seconds end = driver.Now() + limit;
   while (!driver.WaitUntil(IsResultOpen, kReactionTime)) {
-    if (driver.Now() >= end) throw std::runtime_error("the run has not ended after 15 minutes");
+    if (driver.Now() >= end) return false;
     player.Act();
   }
+  return true;
 }
 
 }  // namespace scrapline

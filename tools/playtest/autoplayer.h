@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/seconds.h"
+
 namespace scrapline {
 
 class Driver;
@@ -9,7 +11,7 @@ enum class PlayStyle {
   Keen   // also picks its cards well, drags scrap into the saws and uses the press
 };
 
-// Plays the run, by touch alone, until its result is open. Throws when that takes more than 15 minutes.
-void PlayRun(Driver& driver, PlayStyle style);
+// Plays the run, by touch alone, until its result is open; false when the limit has passed first.
+bool PlayRun(Driver& driver, PlayStyle style, Seconds limit);
 
 }  // namespace scrapline

@@ -18,6 +18,7 @@ namespace scrapline {
 namespace {
 
 constexpr Seconds kDefaultUntilLimit = 30s;
+constexpr Seconds kLongestRun = 15min;
 
 std::string Dump(const nlohmann::json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -58,7 +59,7 @@ const std::vector<Interpreter::Command>& Interpreter::Commands() {
       {"back", "", "presses the back key", &Interpreter::Back},
       {"pause", "", "sends the game to the background", &Interpreter::Pause},
       {"resume", "", "brings it back", &Interpreter::Resume},
-      {"play", "idle|keen", "plays the run until its result is open", &Interpreter::Play},
+      {"play", "idle|keen [S]", "plays the run until its result is open, or for about S", &Interpreter::Play},
       {"monkey", "S", "taps, holds, drags, goes back and pauses at random", &Interpreter::Monkey},
       {"state", "", "prints the state as one line of JSON", &Interpreter::PrintState},
       {"print", "PATH", "prints that much of it", &Interpreter::Print},
@@ -149,7 +150,12 @@ void Interpreter::Pause(Words) { driver_.Pause(); }
 void Interpreter::Resume(Words) { driver_.Resume(); }
 void Interpreter::Play(Words arguments) {
   if (arguments[0] != "idle" && arguments[0] != "keen") throw UsageError("expected: play idle|keen");
-  PlayRun(driver_, arguments[0] == "keen" ? PlayStyle::Keen : PlayStyle::Idle);
+  const PlayStyle style = arguments[0] == "keen" ? PlayStyle::Keen : PlayStyle::Idle;
+  if (arguments.size() > 1) {
+    PlayRun(driver_, style, SecondsFrom(arguments[1]));
+  } else if (!PlayRun(driver_, style, kLongestRun)) {
+    throw std::runtime_error("the run has not ended after 15 minutes");
+  }
 }
 
 void Interpreter::Monkey(Words arguments) { PlayLikeAMonkey(driver_, random_, SecondsFrom(arguments[0])); }

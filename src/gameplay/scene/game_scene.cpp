@@ -33,9 +33,13 @@ FloatingNumbers& AddNumbers(GameObject& parent, std::string name, float size, Co
 }
 
 void BuildNumbers(GameObject& numbers, GameManager& run) {
-  run.defaultDmg = AddNumbers(numbers, "DefaultDmg", 3.8F, kWhite);
-  run.defaultDmg->rise = 1.5F;
-  run.defaultDmg->scatter = 0.8F;
+  // Hits come by the dozen, so their numbers are small and hurry away from the bite that they would hide.
+  run.defaultDmg = AddNumbers(numbers, "DefaultDmg", 3.2F, kWhite);
+  run.defaultDmg->offset = {0, 0.5F};
+  run.defaultDmg->rise = 2;
+  run.defaultDmg->scatter = 1.1F;
+  run.defaultDmg->lifetime = 520ms;
+  run.defaultDmg->capacity = 18;
   run.itemDmg = AddNumbers(numbers, "ItemDmg", 4.6F, palette::kYellow);
   run.playerDmg = AddNumbers(numbers, "PlayerDmg", 6.5F, palette::kRed);
   run.playerDmg->lifetime = 1s;
