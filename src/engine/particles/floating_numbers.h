@@ -26,7 +26,7 @@ class FloatingNumbers : public Drawable {
 
   TextStyle style{.size = 4, .outlineWidth = kTextOutlineWidth};
   Seconds lifetime = 700ms;
-  Vec2 offset;  // of the start, from the place that it is shown at
+  Vec2 offset;           // of the start, from the place that it is shown at
   float rise = 1.1F;     // world units over the lifetime
   float scatter = 0.4F;  // how far it may drift to either side, so that quick hits do not cover each other
   int capacity = 40;

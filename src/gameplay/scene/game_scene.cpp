@@ -40,7 +40,9 @@ void BuildNumbers(GameObject& numbers, GameManager& run) {
   run.defaultDmg->scatter = 1.1F;
   run.defaultDmg->lifetime = 520ms;
   run.defaultDmg->capacity = 18;
-  run.itemDmg = AddNumbers(numbers, "ItemDmg", 4.6F, palette::kYellow);
+  run.itemDmg = AddNumbers(numbers, "ItemDmg", 4, palette::kYellow);
+  run.itemDmg->lifetime = 500ms;
+  run.itemDmg->capacity = 12;  // the press hits a whole pile at once
   run.playerDmg = AddNumbers(numbers, "PlayerDmg", 6.5F, palette::kRed);
   run.playerDmg->lifetime = 1s;
   run.playerDmg->rise = 1.8F;
