@@ -8,7 +8,7 @@ namespace scrapline {
 namespace {
 
 constexpr Vec2 kBandSize{900, 210};
-constexpr float kBandY = 300;
+constexpr float kBandY = 400;  // over the HUD's wave alert
 constexpr Vec2 kStripeTile{112, 28};
 
 void AddStripe(GameObject& band, float side) {
@@ -19,7 +19,7 @@ void AddStripe(GameObject& band, float side) {
 }
 
 GameObject& AddBand(GameObject& root) {
-  const Color red = Color::Hex(0xa81c26, 0.92F);
+  const Color red = Color::Hex(0xa81c26);
   GameObject& band = AddPlainImage(root, "Band", Placement::Centered({0, kBandY}, kBandSize), red).Object();
   for (const float side : {-1.0F, 1.0F}) {
     AddStripe(band, side);

@@ -46,6 +46,21 @@ TEST_F(BeltTest, OnlyWhatHasLandedWeighsAndItRidesDownWithThePlatform) {
   EXPECT_FALSE(hud->isWarning);
 }
 
+TEST_F(BeltTest, AQueueThatIsHeldUpKeepsItsPlaceOnTheRunningBelt) {
+  GameObject& stop = GameObject::Create("Stop");
+  stop.SetPosition({0, 3});
+  stop.AddComponent<BoxCollider>(Vec2{1, 4});
+  Drop({1.5F, 3.4F}, 102);
+  Drop({3.3F, 3.4F}, 103);
+  const DestructibleObject& load = Drop({5.2F, 3.4F});
+  StepFor(10s);
+  const Vec2 rest = load.Object().Position();
+  for (int frame = 0; frame < 60; ++frame) {
+    StepFrames();
+    ASSERT_LT(Distance(load.Object().Position(), rest), 0.045F);  // three canvas units
+  }
+}
+
 TEST_F(BeltTest, AFullBeltBurnsThePlayerEveryTwoSecondsUntilTheRunIsLost) {
   Load(265);
   StepUntil([&] { return hud->isWarning; });
