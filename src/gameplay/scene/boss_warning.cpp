@@ -8,7 +8,7 @@ namespace scrapline {
 namespace {
 
 constexpr Vec2 kBandSize{900, 210};
-constexpr float kBandY = 400;  // over the HUD's wave alert
+constexpr float kBandY = -267;  // from the top: over the HUD's wave alert
 constexpr Vec2 kStripeTile{112, 28};
 
 void AddStripe(GameObject& band, float side) {
@@ -20,7 +20,7 @@ void AddStripe(GameObject& band, float side) {
 
 GameObject& AddBand(GameObject& root) {
   const Color red = Color::Hex(0xa81c26);
-  GameObject& band = AddPlainImage(root, "Band", Placement::Centered({0, kBandY}, kBandSize), red).Object();
+  GameObject& band = AddPlainImage(root, "Band", Placement::At(Anchor::kTop, {0, kBandY}, kBandSize), red).Object();
   for (const float side : {-1.0F, 1.0F}) {
     AddStripe(band, side);
     Image& sign = AddIcon(band, "Sign", Placement::Centered({side * 305, 0}, {104, 104}), UiSprite("icon_warning"));
