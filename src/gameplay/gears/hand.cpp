@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/drawing/camera.h"
 #include "gameplay/debris/effects.h"
+#include "gameplay/objects/object_templates.h"
 #include "gameplay/pool/pool_manager.h"
 #include "gameplay/run/game_manager.h"
 
@@ -222,7 +223,7 @@ Task<> Hand::ReleaseObject(ObjectRef target) {
 
   const Vec2 top = GetTopCenterOfColliders(*target);
   ShowEffect(kHandSmokeEffect, top + kSmokeOffset);
-  GameObject& bar = Pool().Get("SilverBar", &Run().GetObjArea());
+  GameObject& bar = Pool().Get(kSilverBarKey, &Run().GetObjArea());
   bar.SetPosition(top);
   bar.SetActive(true);
 
