@@ -112,6 +112,7 @@ const std::vector<GameState::Member>& GameState::Members() {
       {"eventParameters", [](State state) { return state.eventParameters_; }},
       {"buttonPlaces", [](State) { return ButtonPlaces(); }},
       {"date", [](State) -> json { return TimeSystem::GetCurTime().ToIso(); }},
+      {"gameTime", [](State) -> json { return Rounded(Time::Now()); }},
       {"paused", [](State state) -> json { return state.application_.IsPaused(); }},
       {"language", [](State) -> json { return Localisation::Get().Language(); }},
       {"music", [](State) { return Music(); }},
