@@ -30,7 +30,7 @@ ToggleController& AddSwitchRow(GameObject& rows, std::string name, std::string_v
   auto& toggle = row.AddComponent<ToggleController>();
   toggle.toggleBtn = row.AddComponent<Button>();
   row.AddComponent<DefaultButton>();
-  Image& track = AddDecoration(row, "Track", Placement::Pinned(Anchor::kRight, {-24, 2}, kSwitchSize), "switch_track");
+  Image& track = AddDecoration(row, "Track", Placement::At(Anchor::kRight, {-88, 2}, kSwitchSize), "switch_track");
   toggle.toggleBgImage = track;
   toggle.toggle = track.Transform();
   toggle.handle = AddDecoration(track.Object(), "Knob", Placement::Sized({64, 64}), "knob").Object();

@@ -48,7 +48,7 @@ void ReportEntry(int stage) {
 
 void Fragment_Stage::OnEnable() {
   const bool hasBlocks = Record().HaveStageBlockCount > 0;
-  chargeButton->SetInteractable(hasBlocks);
+  chargeButton->GetButton().SetInteractable(hasBlocks);
   UpdateUI();
   UpdateButton();
   SoundManager::Instance()->PlaySfx("sfx_menu_stage", kTabVolume);
@@ -89,7 +89,7 @@ void Fragment_Stage::OnClickEnterStage() {
                         {});
     return;
   }
-  enterBtn->SetInteractable(false);
+  enterBtn->GetButton().SetInteractable(false);
   // The energy is spent by then, so a full disk must not keep the player from the run.
   Guarded("entering a stage", [&] { GameRoot::UDS().EnterGame(E_GameMode::Stage, progress.stage, false); });
   popups.ShowTransition([] { SceneStackManager::Instance()->PushScene(kInGameScene, true); });
@@ -100,7 +100,7 @@ void Fragment_Stage::OnClickEnterStage() {
 
 void Fragment_Stage::OnClickCharge() {
   Lobby().SetPreventTouch(true);
-  chargeButton->SetInteractable(false);
+  chargeButton->GetButton().SetInteractable(false);
   chargeButton->SetPrice("0");
   chargeArr->SetActive(false);
 

@@ -9,6 +9,7 @@
 #include "screens/lobby/welcome/welcome_builders.h"
 #include "shell/kit/motion.h"
 #include "shell/kit/popup_frame.h"
+#include "shell/kit/scale_to_fit.h"
 
 namespace scrapline {
 namespace {
@@ -16,15 +17,7 @@ namespace {
 // The shares of the tab's height that the robot does not get.
 constexpr float kHeaderHeight = 124;
 constexpr float kControlsHeight = 336;
-constexpr float kRobotHeight = 700;  // with its stand
-constexpr float kLargestRobotScale = 1.12F;
-
-// A taller screen gets a larger robot.
-class FitRobotToBay : public Component {
-  void Update() override {
-    Object().SetLocalScale(std::min(RectTransform::Of(*Object().Parent()).Size().y / kRobotHeight, kLargestRobotScale));
-  }
-};
+constexpr Vec2 kRobotRoom{660, 700};  // with its stand
 
 int LongestChapter() {
   int stages = Fragment_Stage::kPartPictures;
@@ -64,8 +57,8 @@ void AnimateArrival(AnimationState& assemble, GameObject& socket, int part) {
 
 void AddRobot(GameObject& room, Fragment_Stage& stage) {
   GameObject& bay = AddRect(room, "Bay", Placement::Fill({.bottom = kControlsHeight, .top = kHeaderHeight}));
-  GameObject& frame = AddRect(bay, "Frame", Placement::Sized({600, kRobotHeight}));
-  frame.AddComponent<FitRobotToBay>();
+  GameObject& frame = AddRect(bay, "Frame", Placement::Sized(kRobotRoom));
+  frame.AddComponent<ScaleToFit>();
   GameObject& robot = AddRect(frame, "Robot", Placement::Centered({0, 26}, {600, 640}));
   // The parts not yet reached are nearly black, and need light behind them.
   AddDecoration(robot, "Glow", Placement::Sized({1000, 1000}), "glow", palette::kPaleSteel.WithAlpha(0.4F));
@@ -145,7 +138,7 @@ void AddButtons(GameObject& controls, Fragment_Stage& stage) {
 
   UiParticleBurst& blocks = AddBurst(controls, "chargeParticle", place, block);
   blocks.startSize = 76;
-  blocks.scatterRadius = 190;
+  blocks.scatterRadius = 130;
   blocks.arrivalSpread = 1100ms;
   blocks.particleFinished.Connect(stage, [&stage] { stage.OnChargeParticle(); });
   blocks.lastParticleFinished.Connect(stage, [&stage] { stage.OnLastChargeParticle(); });
