@@ -63,6 +63,14 @@ void UI_Lobby::Start() {
   }
   navTab->OnClickTab(static_cast<int>(E_LobbyMenu::Stage));
   ReofferWelcomePack();
+  Every(this, 1s, [this] { ShowEnergy(); });
+}
+
+// The daily refill is worked out when the count is read, and tells no listener.
+void UI_Lobby::ShowEnergy() const {
+  if (const GameObject* view = topHud->GetInfoView(E_ItemType::Energy)) {
+    view->RequireComponent<TopHud_Info>().SetItem(E_ItemType::Energy);
+  }
 }
 
 void UI_Lobby::CheckTutorial() {

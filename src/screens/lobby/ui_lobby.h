@@ -59,6 +59,7 @@ class UI_Lobby : public Component {
   void Awake() override;
   void Start() override;
 
+  void ShowEnergy() const;
   void AnimateTab(const Tab& tab, bool selected) const;
 };
 

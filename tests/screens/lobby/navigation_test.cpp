@@ -38,7 +38,7 @@ TEST_F(NavigationTest, TheAbilityTabUnlocksDuringAVisitAndPointsAtItselfOnce) {
 }
 
 TEST_F(NavigationTest, TheCurrencyBarFollowsTheTabAndTheRedDotTheCoins) {
-  Player().AddItem(E_ItemType::Coin_A, Const::UPGRADE_GACHA_COST - 1);
+  Record().Inventory[E_ItemType::Coin_A] = Const::UPGRADE_GACHA_COST - 1;
   OpenLobby();
   EXPECT_TRUE(Lobby().topHud->GetInfoView(E_ItemType::Energy));
   EXPECT_FALSE(Shows(E_LobbyMenu::Upgrade, "RedDot"));

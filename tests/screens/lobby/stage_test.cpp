@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_store.h"
+#include "screens/lobby/welcome/welcome_pack.h"
 #include "support/lobby_test.h"
 
 namespace scrapline {
@@ -10,6 +12,8 @@ using testing::IsEmpty;
 
 class StageTabTest : public LobbySceneTest {
  protected:
+  StageTabTest() { Record().WelcomePackRewardIdx = welcome_pack::kDays; }
+
   static std::vector<float> PartFills() {
     std::vector<float> fills;
     for (const auto& part : StageTab().partsList) fills.push_back(part->slider->Value());

@@ -80,7 +80,7 @@ void WelcomePackPopup::Claim(Handle<WelcomePackPopup> popup) {
   }
   player.GetUD().WelcomePackRewardDate = TimeSystem::GetCurTime();
   ++player.GetUD().WelcomePackRewardIdx;
-  player.Save(true);
+  player.SaveWithoutFail();  // the ad's payout has had this frame's ordinary save
 
   PopupManager::Instance()->ShowRewardPopup(std::vector(bundle.begin(), bundle.end()), [popup, card] {
     if (popup) popup->ShowDays();
