@@ -81,6 +81,12 @@ void Driver::Drag(Vec2 from, Vec2 to, Seconds length) {
   Frame();
 }
 
+void Driver::TurnWheel(Vec2 place, float notches) {
+  MoveTo(place);
+  application_.GetDevice().GetVirtualWindow().Push({InputEvent::Kind::Wheel, pointer_, notches});
+  Frame();
+}
+
 void Driver::Back() {
   for (const auto kind : {InputEvent::Kind::BackDown, InputEvent::Kind::BackUp}) {
     Send(kind);

@@ -29,6 +29,8 @@ class Driver {
   void Tap(std::string_view name, Seconds held = kFrame);
   void TapAt(Vec2 place, Seconds held = kFrame);
   void Drag(Vec2 from, Vec2 to, Seconds length);
+  // Positive is away from the player.
+  void TurnWheel(Vec2 place, float notches);
   // The single motions, for a gesture that follows something. They let no time pass.
   void Press(Vec2 place) { Send(InputEvent::Kind::PointerDown, place); }
   void MoveTo(Vec2 place) { Send(InputEvent::Kind::PointerMove, place); }

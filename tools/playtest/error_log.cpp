@@ -5,8 +5,8 @@
 
 namespace scrapline {
 
-ErrorLog::ErrorLog(bool passInformationToo)
-    : passInformation_(passInformationToo), listener_([this](LogLevel level, auto line) { Take(level, line); }) {}
+ErrorLog::ErrorLog(bool verbose)
+    : verbose_(verbose), listener_([this](LogLevel level, auto line) { Take(level, line); }) {}
 
 std::vector<std::string> ErrorLog::Lines() const {
   const std::scoped_lock lock(mutex_);
@@ -23,8 +23,7 @@ void ErrorLog::RequireNoneUnexpected() const {
 
 void ErrorLog::Take(LogLevel level, std::string_view line) {
   const std::scoped_lock lock(mutex_);
-  if (level == LogLevel::Warning && !warnings_.emplace(line).second) return;
-  if (level != LogLevel::Info || passInformation_) PrintLogLine(level, line);
+  if (level == LogLevel::Error || verbose_) PrintLogLine(level, line);
   if (level == LogLevel::Error) lines_.emplace_back(line);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +9,10 @@
 
 namespace scrapline {
 
-// Takes over the log: keeps its errors, and passes them on to standard error, and each warning once.
+// Takes over the log: keeps its errors, and passes them on to standard error; when verbose, the rest too.
 class ErrorLog {
  public:
-  explicit ErrorLog(bool passInformationToo = false);
+  explicit ErrorLog(bool verbose = false);
 
   std::vector<std::string> Lines() const;
 
@@ -25,11 +24,10 @@ class ErrorLog {
  private:
   void Take(LogLevel level, std::string_view line);
 
-  bool passInformation_;
+  bool verbose_;
   std::vector<std::string> allowed_;
   mutable std::mutex mutex_;  // any thread may log
   std::vector<std::string> lines_;
-  std::set<std::string> warnings_;
   LogListener listener_;
 };
 

@@ -56,6 +56,7 @@ const std::vector<Interpreter::Command>& Interpreter::Commands() {
       {"tap", "NAME", "waits up to 10 s until it can be tapped, and taps it", &Interpreter::Tap},
       {"hold", "NAME S", "the same, held for S", &Interpreter::Hold},
       {"drag", "X1 Y1 X2 Y2 S", "presses, moves and releases, in world units", &Interpreter::Drag},
+      {"wheel", "X Y NOTCHES", "turns the wheel there; below 0 scrolls down", &Interpreter::Wheel},
       {"back", "", "presses the back key", &Interpreter::Back},
       {"pause", "", "sends the game to the background", &Interpreter::Pause},
       {"resume", "", "brings it back", &Interpreter::Resume},
@@ -143,6 +144,10 @@ void Interpreter::Hold(Words arguments) { driver_.Tap(Unquote(arguments[0]), Sec
 void Interpreter::Drag(Words arguments) {
   driver_.Drag({NumberFrom(arguments[0]), NumberFrom(arguments[1])},
                {NumberFrom(arguments[2]), NumberFrom(arguments[3])}, SecondsFrom(arguments[4]));
+}
+
+void Interpreter::Wheel(Words arguments) {
+  driver_.TurnWheel({NumberFrom(arguments[0]), NumberFrom(arguments[1])}, NumberFrom(arguments[2]));
 }
 
 void Interpreter::Back(Words) { driver_.Back(); }

@@ -43,6 +43,7 @@ class Interpreter {
   void Tap(Words arguments);
   void Hold(Words arguments);
   void Drag(Words arguments);
+  void Wheel(Words arguments);
   void Back(Words arguments);
   void Pause(Words arguments);
   void Resume(Words arguments);

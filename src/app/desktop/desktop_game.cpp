@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/desktop/frame_pacer.h"
+#include "app/desktop/preloading.h"
 #include "base/log.h"
 #include "engine/audio/audio_output.h"
 #include "engine/drawing/window_renderer.h"
@@ -17,11 +18,14 @@ constexpr Seconds kLongestBackgroundSleep = 250ms;
 
 void RunDesktopGame(const DeviceOptions& options) {
   Application application(options);
-  std::optional<LogListener> wholeLog;
-  if (application.GetDevice().Info().isDebugBuild) wholeLog.emplace(PrintLogLine);
+  // Warnings are routine in a busy run, and would flood a player's terminal.
+  const LogListener log([debug = application.GetDevice().Info().isDebugBuild](LogLevel level, std::string_view line) {
+    if (debug || level == LogLevel::Error) PrintLogLine(level, line);
+  });
   auto& window = dynamic_cast<DesktopWindow&>(application.GetDevice().GetWindow());
   const Clock& clock = application.GetDevice().GetClock();
   WindowRenderer renderer(window, WindowRenderer::Pacing::VerticalSync);
+  PreloadAtlases(renderer);
   DrawList picture;
   AudioOutput audio;
   World::Current().applicationPaused.Connect({}, [&](bool paused) { audio.SetPaused(paused); });

@@ -100,6 +100,8 @@ float UserDataSystem::GetAbilityCardValue(const AbilityCardRecord* record) const
 float UserDataSystem::GetAbilityCardValueSum(E_SkillType type) const {
   float sum = 0;
   for (const AbilityCardRecord& card : GetUD().AbilityCardList) {
+    // A save may name a card that the tables lack. It is kept, and has no effect.
+    if (!AbilityCardData::AbilityCardDataMap.contains(card.Index)) continue;
     if (SkillOf(card).skill_type == type) sum += GetAbilityCardValue(&card);
   }
   return sum;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -25,8 +26,8 @@ constexpr float kHeadroom = 4;
 constexpr float kLimit = 0.97f;
 constexpr float kLimiterRecovery = 1 / (0.15f * AudioOutput::kSampleRate);
 
-// The samples of longer clips (music, 10 MB a minute) are held only while they play.
-constexpr std::size_t kLargestKeptBytes = 1 << 20;
+// The samples of longer clips (music, 10 MB a minute) are read on another thread, and held only while they play.
+constexpr Seconds kLongestKept = 6s;
 
 std::span<std::int16_t> AsSamples(void* bytes, int size) {
   return {static_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)};
@@ -68,20 +69,18 @@ class AudioOutput::Device {
     for (int index = 0; index < kChannelCount; ++index) {
       if (channels_[index].voice && channels_[index].voice->IsOver()) Vacate(index);
     }
-    const Chunk chunk = ChunkOf(clip);
-    if (!chunk) return nullptr;
-
     const int index = LeastMissedChannel();
     Vacate(index);
-    const std::size_t frames = chunk->alen / sizeof(std::int16_t) / kSpeakers;
+    const auto frames = static_cast<std::size_t>(std::max(std::llround(clip.length.count() * kSampleRate), 1LL));
     const auto voice = std::make_shared<AudioVoice>(frames, gain, loop);
-    channels_[index] = {voice, chunk, ++playCount_};
-    const auto shape = [](int, void* bytes, int size, void* self) {
-      static_cast<AudioVoice*>(self)->Shape(AsSamples(bytes, size));
+    channels_[index] = {voice, SamplesOf(clip), ++playCount_};
+    const auto fill = [](int, void* bytes, int size, void* channel) {
+      static_cast<Channel*>(channel)->Fill(AsSamples(bytes, size));
     };
-    Mix_RegisterEffect(index, shape, nullptr, voice.get());
-    // Every channel repeats for ever and its voice ends it, so that looping can change while it plays.
-    Mix_PlayChannel(index, chunk.get(), -1);
+    Mix_RegisterEffect(index, fill, nullptr, &channels_[index]);
+    // The mixer repeats silence for ever and the effect fills it in, so that a clip can start before it has been read,
+    // and its looping can change while it plays.
+    Mix_PlayChannel(index, &silence_, -1);
     return voice;
   }
 
@@ -94,22 +93,41 @@ class AudioOutput::Device {
 
  private:
   using Chunk = std::shared_ptr<Mix_Chunk>;
+  using Samples = std::shared_future<Chunk>;  // a null chunk when the clip cannot be played
 
   struct Channel {
+    // On the mixer's thread. The voice does not begin until its samples are there.
+    void Fill(std::span<std::int16_t> out) {
+      if (samples.wait_for(0s) != std::future_status::ready) return;
+      if (const Chunk& chunk = samples.get()) {
+        const std::span<const std::int16_t> clip = AsSamples(chunk->abuf, static_cast<int>(chunk->alen));
+        for (std::int16_t& sample : out) {
+          sample = clip[position];
+          if (++position == clip.size()) position = 0;
+        }
+      }
+      voice->Shape(out);
+    }
+
     std::shared_ptr<AudioVoice> voice;
-    Chunk chunk;
+    Samples samples;
     std::uint64_t playNumber = 0;
+    std::size_t position = 0;
   };
 
-  Chunk ChunkOf(const AudioClip& clip) {
-    if (const auto kept = keptChunks_.find(clip.path); kept != keptChunks_.end()) return kept->second;
-    Chunk chunk(Mix_LoadWAV(clip.path.c_str()), Mix_FreeChunk);
-    if (!chunk || chunk->alen == 0) {
-      LogError("Cannot play {}: {}", clip.path, Mix_GetError());
-      chunk = nullptr;
-    }
-    if (!chunk || chunk->alen <= kLargestKeptBytes) keptChunks_[clip.path] = chunk;
-    return chunk;
+  static Chunk Read(const std::string& path) {
+    Chunk chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    if (chunk && chunk->alen > 0) return chunk;
+    LogError("Cannot play {}: {}", path, Mix_GetError());
+    return nullptr;
+  }
+
+  Samples SamplesOf(const AudioClip& clip) {
+    if (clip.length > kLongestKept) return std::async(std::launch::async, Read, clip.path);
+    Samples& kept = keptSamples_[clip.path];
+    if (!kept.valid()) kept = std::async(std::launch::deferred, Read, clip.path);
+    kept.wait();
+    return kept;
   }
 
   // A free channel, or else the oldest sound that would end by itself.
@@ -144,8 +162,10 @@ class AudioOutput::Device {
     right = static_cast<std::int16_t>(right * kHeadroom * limiterGain_);
   }
 
+  std::array<Uint8, kBufferFrames * kSpeakers * sizeof(std::int16_t)> zeros_{};
+  Mix_Chunk silence_{.abuf = zeros_.data(), .alen = static_cast<Uint32>(zeros_.size()), .volume = MIX_MAX_VOLUME};
   std::array<Channel, kChannelCount> channels_;
-  std::map<std::string, Chunk> keptChunks_;
+  std::map<std::string, Samples> keptSamples_;
   std::uint64_t playCount_ = 0;
   float limiterGain_ = 1;
 

@@ -54,7 +54,8 @@ class AudioOutput {
   // Holds everything that is sounding, for while the game is in the background.
   void SetPaused(bool paused);
 
-  // Starts a clip on the open output. Null when there is none, or when the clip cannot be played.
+  // Starts a clip on the open output. Null when there is none. A long clip sounds once it has been read, a few
+  // hundredths of a second later; one that cannot be read is logged and silent.
   static std::shared_ptr<AudioVoice> Play(const AudioClip& clip, float gain, bool loop);
 
   // Waits for the next `length` of what the speakers get, and returns their average, from -1 to 1.

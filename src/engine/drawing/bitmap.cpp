@@ -16,11 +16,14 @@ Bitmap::Bitmap(int width, int height, Rgba8 fill) : width_(width), height_(heigh
 }
 
 Bitmap Bitmap::Load(const std::string& path) {
-  const Surface file(IMG_Load(path.c_str()));
+  // Left to the first load, two threads could set the decoder up at once.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
+  Surface file(IMG_Load(path.c_str()));
   if (!file) throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", path, IMG_GetError()));
-  Bitmap bitmap(file->w, file->h);
-  const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const bool isRgba = file->format->format == SDL_PIXELFORMAT_RGBA32;
+  const Surface rgba(isRgba ? file.release() : SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) throw std::runtime_error(fmt::format("Cannot convert the picture {}: {}", path, SDL_GetError()));
+  Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
     std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Rgba8));
   }

@@ -47,6 +47,39 @@ void Rasteriser::Draw(const DrawList& list) {
                                 static_cast<int>(batch.vertices.size()), nullptr, 0, 0) == 0);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  AdvancePreload();
+}
+
+void Rasteriser::Preload(const std::vector<TextureRef>& textures) {
+  preloads_.insert(preloads_.end(), textures.begin(), textures.end());
+}
+
+void Rasteriser::AdvancePreload() {
+  if (decoding_.valid()) {
+    if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    CollectDecoded();
+  }
+  if (preloads_.empty()) return;
+  const TextureRef next = preloads_.front();
+  if (next->uploadedBy_ != id_ && next->pixels_.Area().IsEmpty()) {
+    decoding_ = std::async(std::launch::async, Bitmap::Load, next->path_);
+    return;
+  }
+  preloads_.erase(preloads_.begin());
+  UpToDateCopy(next);
+}
+
+// Waits for the decoding under way, and hands its pixels to their texture.
+void Rasteriser::CollectDecoded() {
+  Texture& texture = *preloads_.front();
+  try {
+    Bitmap decoded = decoding_.get();
+    if (decoded.Area() != PixelRect{0, 0, texture.Width(), texture.Height()}) throw std::length_error(texture.path_);
+    if (texture.pixels_.Area().IsEmpty()) texture.pixels_ = std::move(decoded);
+  } catch (const std::exception&) {
+    // The game may never show it. If it does, that frame decodes it again and reports why it cannot.
+    preloads_.erase(preloads_.begin());
+  }
 }
 
 SDL_Texture* Rasteriser::UpToDateCopy(const TextureRef& texture) {
@@ -64,6 +97,7 @@ SDL_Texture* Rasteriser::UpToDateCopy(const TextureRef& texture) {
 
 void Rasteriser::Upload(Texture& texture, SDL_Texture* copy) {
   if (texture.uploadedBy_ != id_) {
+    if (decoding_.valid() && preloads_.front().get() == &texture) CollectDecoded();
     texture.Decode();
     texture.edited_ = {texture.pixels_.Area()};
   }

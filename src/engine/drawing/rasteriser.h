@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,11 @@ class Rasteriser {
   // fails or a picture cannot be decoded.
   void Draw(const DrawList& list);
 
+  // Readies the textures, in this order, before they are drawn: each is decoded on another thread and uploaded by a
+  // later Draw, so only one at a time is in main memory. One that cannot be decoded fails when it is drawn.
+  void Preload(const std::vector<TextureRef>& textures);
+  bool IsPreloading() const { return !preloads_.empty(); }
+
  private:
   struct Copy {
     std::weak_ptr<Texture> original;
@@ -32,10 +38,14 @@ class Rasteriser {
   SDL_Texture* UpToDateCopy(const TextureRef& texture);
   void Upload(Texture& texture, SDL_Texture* copy);
   void DropUnusedCopies();
+  void AdvancePreload();
+  void CollectDecoded();
 
   SDL_Renderer* renderer_;
   std::uint64_t id_;
   std::vector<Copy> copies_;
+  std::vector<TextureRef> preloads_;
+  std::future<Bitmap> decoding_;  // the first of `preloads_`
 };
 
 }  // namespace scrapline

@@ -1,9 +1,11 @@
 #include "engine/drawing/window_renderer.h"
 
+#include <SDL_opengl.h>
 #include <SDL_render.h>
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/drawing/driver_leaks.h"
 
@@ -41,6 +43,18 @@ Bitmap WindowRenderer::Capture(const DrawList& list) {
     throw std::runtime_error(fmt::format("cannot read the window's picture: {}", SDL_GetError()));
   }
   return picture;
+}
+
+bool WindowRenderer::HasGraphicsCard() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  if (info.flags & SDL_RENDERER_SOFTWARE) return false;
+  if (!SDL_GL_GetCurrentContext()) return true;
+  // OpenGL tells of its software drivers only by their names.
+  auto* getString = reinterpret_cast<decltype(glGetString)*>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+  const std::string_view driver = name ? name : "";
+  return !driver.starts_with("llvmpipe") && !driver.starts_with("softpipe");
 }
 
 void WindowRenderer::Draw(const DrawList& list) {

@@ -19,6 +19,12 @@ class WindowRenderer {
   // Draws the list and reads the whole window back, without presenting it.
   Bitmap Capture(const DrawList& list);
 
+  // See Rasteriser::Preload.
+  void Preload(const std::vector<TextureRef>& textures) { rasteriser_.Preload(textures); }
+  bool IsPreloading() const { return rasteriser_.IsPreloading(); }
+  // False when the processor does the drawing, so that every texture takes up main memory.
+  bool HasGraphicsCard() const;
+
  private:
   void Draw(const DrawList& list);
   void DrawStretched(const DrawList& list, PixelRect size);

@@ -122,7 +122,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlace) {
   parent->children_.push_back(LeaveParent());
   parent_ = parent;
   MarkPlaceStale();
-  for (const auto& component : components_) component->RunGuarded(&Component::OnParentChanged);
+  // By index, since the step may add a component.
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->RunGuarded(&Component::OnParentChanged);
   if (keepWorldPlace) {
     SetPosition(position);
     SetRotation(rotation);

@@ -26,6 +26,7 @@ void Timeline::GoTo(double position, Calls calls) {
     if (position + kRoundingSlack < delay || calls == Calls::Skipped) return;
     begun_ = true;
     Call(onStart, calls);
+    if (!Active()) return;
     Begin();
   }
 
@@ -36,6 +37,7 @@ void Timeline::GoTo(double position, Calls calls) {
   if (Active()) Show(RunsBackward() ? length_ - time : time, calls);
   if (!Active()) return;
   Call(onUpdate, calls);
+  if (!Active()) return;
 
   const bool wasComplete = std::exchange(complete_, atEnd && calls == Calls::Made);
   if (!complete_ || wasComplete) return;

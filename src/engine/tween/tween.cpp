@@ -161,6 +161,8 @@ Sequence Sequence::AppendInterval(Seconds length) const {
 }
 
 Sequence Sequence::AppendCallback(std::function<void()> action) const {
+  // The call has no owner of its own: made outside a live sequence, it would run by itself.
+  if (!IsActive()) return *this;
   return Append(TweenProgress({}, 0s, {}, {}).OnComplete(std::move(action)));
 }
 

@@ -178,6 +178,7 @@ Task<> GameManager::EndGame(bool isWin, bool isFromExit) {
   if (gameState_ == E_GameState::End) co_return;
   gameState_ = E_GameState::End;
   isWon_ = isWin;
+  ui->ShowWarningAlert(false);
 
   if (isWin) {
     player->Celebrate();

@@ -7,7 +7,7 @@
 #include "core/game_root.h"
 #include "core/rules/balancing.h"
 #include "core/time_system.h"
-#include "engine/tasks/time.h"
+#include "engine/tasks/waits.h"
 #include "gameplay/run/game_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/scenes/scene_stack_manager.h"
@@ -89,6 +89,12 @@ void XXX_ChatPopup::OnClick(int idx) {
       TimeSystem::AddDay(cheat == Cheat::DayOn ? 1 : -1);
       break;
   }
+}
+
+// The popup service hides its canvas until the first popup opens, which would hide the button too.
+void DefaultPopupCanvas::Awake() {
+  const auto show = [this] { Object().SetActive(true); };
+  if (cheatButton->ActiveSelf()) After(this, 0s, show, Timing::Real);
 }
 
 void DefaultPopupCanvas::OnClickCheat() {

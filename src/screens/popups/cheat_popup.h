@@ -34,6 +34,9 @@ class DefaultPopupCanvas : public Component {
   void OnClickCheat();
 
   Handle<GameObject> cheatButton;  // shown only with the setting `debug`
+
+ private:
+  void Awake() override;
 };
 
 }  // namespace scrapline

@@ -23,13 +23,17 @@ GameObject* ReferenceCanvas() {
 
 }  // namespace
 
-void TutorialHelper::OnEnable() {
+void TutorialHelper::Attach() {
   GameObject* canvas = ReferenceCanvas();
   if (!canvas) return;
   Object().SetParent(canvas, false);
   Object().SetLocalScale(1);
   RectTransform::Of(Object()).Place(Placement::Fill());
   Object().SetAsLastSibling();
+  // Going down with the popup would leave the step unfinished, and perhaps time stopped.
+  if (auto* popup = canvas->GetComponent<RootPopup>()) {
+    popup->SetOnWillDestroyListener(WhileAlive(this, [this] { Attach(); }));
+  }
 }
 
 void TutorialHelper::Show(GameObject& target, Action cb) {

@@ -14,7 +14,8 @@ class TutorialHelper : public Component {
   Handle<GameObject> pointerObj;
 
  private:
-  void OnEnable() override;
+  void OnEnable() override { Attach(); }
+  void Attach();
   void PointAtTarget() const;
   void OnClickTargetObj();
 

@@ -32,6 +32,15 @@ TEST_F(TweenTest, ASpeedIsMeasuredFromWhereTheTweenBegins) {
   EXPECT_TRUE(tween.IsComplete() && !tween.IsActive());
 }
 
+TEST_F(TweenTest, AKilledTweenOrSequenceMakesNoMoreCalls) {
+  const Sequence sequence(*object);
+  sequence.Kill();
+  sequence.AppendCallback([] { ADD_FAILURE(); });
+  const Tween move = MoveX(*object, 1, 0s).OnComplete([] { ADD_FAILURE(); });
+  move.OnUpdate([&] { move.Kill(); });
+  StepFrames(2);
+}
+
 TEST_F(TweenTest, ASequenceCallsInEveryLoopAndRewindsToItsStart) {
   int calls = 0;
   const Sequence sequence(*object);

@@ -66,6 +66,7 @@ TEST_F(EndingTest, ALossPaysForTheWavesSurvivedAndDropsAllButTheClaws) {
       EXPECT_EQ(gear->Object().Position().y > 0, kind.type == E_GearType::Hand) << kind.addr_key;
     }
   }
+  StepFor(3s);  // the last one spawned has the furthest to fall
   EXPECT_TRUE(Run().GetDestructibleObjectList().empty());
 }
 

@@ -108,6 +108,19 @@ TEST_F(WidgetTest, ATutorialLetsOnlyItsTargetBeTappedAndThenStartsTimeAgain) {
   EXPECT_FALSE(GameObject::Find("TutorialHelper"));
 }
 
+TEST_F(WidgetTest, ATutorialOutlastsThePopupThatItLayOver) {
+  GameObject& target = AddCounter({});
+  PopupManager::Instance()->ShowAlert("Leave?", {}, false);
+  StepFor(500ms);
+  TutorialManager::Instance()->ShowTutorial(target, true, 0, {});
+  StepFor(200ms);
+  PopupManager::Instance()->CloseCurrentPopup(true);
+  StepFor(1s);
+  Tap(target);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(WidgetTest, ATutorialThatFailsStartsTimeAgain) {
   GameObject& target = AddCounter({});
   TutorialManager::Instance()->ShowTutorial(target, true, 2, [] { FAIL(); });

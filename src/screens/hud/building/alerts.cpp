@@ -60,7 +60,6 @@ void AddUpgradeToast(UI_InGame& hud) {
   AddRays(object, {}, 340, palette::kYellow.WithAlpha(0.8F));
   AddDecoration(object, "Tile", Placement::Sized({144, 144}), "icon_bg_5");
   toast.skillIcon = AddSkillIcon(object, "skillIcon", Placement::Centered({0, 3}, {120, 120}));
-  AddBob(AddDecoration(object, "Up", Placement::Centered({68, -48}, {56, 64}), "arrow_up").Object(), 14, 500ms);
   PlayWhenActivated(object, 1300ms)
       .Scale(object, {{0, 0}, {0.2F, 1, Ease::OutBack}, {0.85F, 1}, {1, 0, Ease::InBack}})
       .Y(object, {{0, -300}, {0.2F, -200, Ease::OutCubic}, {0.85F, -185, Ease::Linear}, {1, -110, Ease::InQuad}})

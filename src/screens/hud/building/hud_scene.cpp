@@ -31,6 +31,15 @@ constexpr float kPressButtonY = -244;
 
 SpriteRef WorldArt(std::string_view name) { return FindSprite("Atlas_World", name); }
 
+// A bar with a steel rim, which shows its length against the dark of the scene. Scrap behind it can still be grabbed.
+Slider& AddGauge(GameObject& parent, std::string name, const Placement& placement, Tone tone) {
+  GameObject& frame = AddRect(parent, std::move(name), placement);
+  AddDecoration(frame, "Rim", Placement::Fill(-6), "gauge_rim");
+  Slider& bar = AddBar(frame, "Bar", Placement::Fill(), tone);
+  for (Image* image : frame.GetComponentsInChildren<Image>(true)) image->raycastTarget = false;
+  return bar;
+}
+
 // --- The top
 
 // One wave's share of the bar.
@@ -55,22 +64,22 @@ void AddTopBar(UI_InGame& hud) {
           .OnClick(hud, [&hud] { hud.OnClickExit(); })
           .Object();
 
-  hud.stageProgress = AddBar(top, "stageProgress", Placement::At(Anchor::kTop, {0, -34}, {452, 40}), Tone::Yellow);
+  hud.stageProgress = AddGauge(top, "stageProgress", Placement::At(Anchor::kTop, {0, -34}, {452, 40}), Tone::Yellow);
   GameObject& bar = hud.stageProgress->Object();
-  bar.RequireComponent<Image>().raycastTarget = false;  // scrap falls behind it, and may be grabbed there
   hud.stageLineContainer = AddRow(bar, "stageLineContainer", Placement::Fill(5)).Object();
   hud.stageLineObj = BuildStageLine;
   BuildStageLine(hud.stageLineContainer->AddChild("StageLine"));
   BuildStageCell(hud.stageLineContainer->AddChild("LastWave"));
   hud.stageLineContainer->SetActive(false);
   AddIcon(bar, "Boss", Placement::At(Anchor::kRight, {4, 2}, {64, 64}), UiSprite("icon_boss"));
-  hud.stageText = AddText(top, "stageText", Placement::At(Anchor::kTop, {0, -80}, {400, 44}), "",
+  hud.stageText = AddText(top, "stageText", Placement::At(Anchor::kTop, {0, -86}, {400, 44}), "",
                           LabelStyle(26, palette::kPaleSteel));
 }
 
 // --- The can
 
-// In play it is sorted into the world, so that the chunks fall between its halves. It stands on the dimmer of a choice.
+// In play it is sorted into the world, so that chunks fall in between its halves and their numbers rise out of it.
+// This, on the dimmer of a choice, brings it in front of that.
 class CanSorting : public Component {
  public:
   std::vector<Handle<Canvas>> halves;
@@ -102,10 +111,10 @@ void AddBottomBar(UI_InGame& hud) {
   auto& sorting = hud.skillDimmedAnimator->Object().AddComponent<CanSorting>();
   hud.canBack = AddCanHalf(bottom, "canBack", "Hopper_Back", DrawOrder::kDeck, sorting);
   RectTransform::Of(*hud.canBack).SetPivot(WorldArt("Hopper_Back")->pivot);
-  hud.canFront = AddCanHalf(bottom, "canFront", "Hopper_Front", DrawOrder::kFurnace, sorting);
+  hud.canFront = AddCanHalf(bottom, "canFront", "Hopper_Front", DrawOrder::kNumbers + 1, sorting);
   hud.levelText = AddText(*hud.canFront, "levelText", Placement::Centered({0, -14}, {260, 84}), "", LabelStyle(40));
   hud.skillLoadProgress =
-      AddBar(bottom, "skillLoadProgress", Placement::Centered({0, kExpGaugeY}, {492, 46}), Tone::Green);
+      AddGauge(bottom, "skillLoadProgress", Placement::Centered({0, kExpGaugeY}, {492, 46}), Tone::Green);
 }
 
 // --- The press

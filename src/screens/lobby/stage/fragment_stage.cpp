@@ -120,6 +120,7 @@ void Fragment_Stage::OnChargeParticle() {
   if (before.row) GameRoot::UDS().CheckStageComplete();
   UpdateUI();
   ShowBlockArriving(before.stage, Record().SavedStageBlockCount < charged);
+  if (Record().Chapter != before.chapter) sendOff->Play(before.chapter);
   Device::Current().GetHaptics().Play(Haptic::Selection);
 }
 
@@ -143,7 +144,7 @@ void Fragment_Stage::GrantStageRewards() const {
   const std::vector<int> rewards = std::exchange(Record().StageClearRewards, {});
   if (rewards.empty()) return;
   for (const int reward : rewards) Guarded("a stage's reward", [reward] { GameRoot::UDS().AddItem(reward); });
-  GameRoot::UDS().Save(true);
+  GameRoot::UDS().SaveWithoutFail();
   PopupManager::Instance()->ShowRewardPopup(rewards, {});
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/ui_particle_burst.h"
+#include "screens/lobby/stage/robot_send_off.h"
 #include "screens/lobby/stage/stage_object_parts.h"
 #include "shell/widgets/icon_item.h"
 #include "shell/widgets/price_button.h"
@@ -16,10 +17,6 @@ struct RobotProgress;
 
 class Fragment_Stage : public Component {
  public:
-  // The robots that have been drawn; later chapters and stages take their pictures in turn.
-  static constexpr int kRobotPictures = 3;
-  static constexpr int kPartPictures = 5;
-
   void UpdateUI();
   // While blocks are waiting, the charge button takes the enter button's place.
   void UpdateButton() const;
@@ -58,6 +55,7 @@ class Fragment_Stage : public Component {
   Handle<Text> levelText;
   Handle<Slider> partProgress;
   Handle<UiParticleBurst> levelSparks;  // for a completed level
+  Handle<RobotSendOff> sendOff;
 
  private:
   void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "engine/localisation/localisation.h"
 #include "engine/tween/moves.h"
 #include "screens/lobby/stage/fragment_stage.h"
+#include "screens/lobby/stage/robot_pictures.h"
 #include "screens/lobby/stage/robot_progress.h"
 #include "screens/lobby/ui_lobby.h"
 #include "shell/sound/sound_manager.h"
@@ -18,8 +19,6 @@ constexpr float kBlockSwell = 1.06F;
 constexpr float kLevelSwell = 1.22F;
 constexpr Seconds kSettling = 260ms;
 constexpr float kBlockVolume = 0.35F;
-
-int InTurn(int number, int count) { return (number % count + count) % count; }
 
 E_StageSate StateOfPart(int part, const RobotProgress& progress) {
   if (part < progress.stage || progress.isFinished) return E_StageSate::Clear;
@@ -43,11 +42,10 @@ void Fragment_Stage::UpdateUI() {
 }
 
 void Fragment_Stage::DressRobot(int chapter) {
-  const int robot = InTurn(chapter, kRobotPictures);
-  backdrop->sprite = FindSprite("Atlas_Backdrop", Format("stage_{0}", robot));
-  robotNameText->SetText(Translate(Format("Desc/Robot_{0}", robot)));
+  backdrop->sprite = robot_pictures::Backdrop(chapter);
+  robotNameText->SetText(robot_pictures::Name(chapter));
   for (std::size_t i = 0; i < partsList.size(); ++i) {
-    partsList[i]->SetObjectSprite(FindSprite("Atlas_Lobby", Format("robot_{0}_{1}", robot, i % kPartPictures)));
+    partsList[i]->SetObjectSprite(robot_pictures::Part(chapter, static_cast<int>(i)));
     focusPointList.at(i)->SetLocalPosition(partsList[i]->Object().AnchoredPosition());
   }
 }

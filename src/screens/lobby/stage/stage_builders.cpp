@@ -5,6 +5,7 @@
 #include "data/tables.h"
 #include "engine/scene/templates.h"
 #include "screens/lobby/stage/fragment_stage.h"
+#include "screens/lobby/stage/robot_pictures.h"
 #include "screens/lobby/tab_page.h"
 #include "screens/lobby/welcome/welcome_builders.h"
 #include "shell/kit/motion.h"
@@ -20,7 +21,7 @@ constexpr float kControlsHeight = 336;
 constexpr Vec2 kRobotRoom{660, 700};  // with its stand
 
 int LongestChapter() {
-  int stages = Fragment_Stage::kPartPictures;
+  int stages = robot_pictures::kParts;
   for (const StageData& row : StageData::StageDataList) {
     if (row.mode == E_GameMode::Stage) stages = std::max(stages, row.stage + 1);
   }
@@ -43,7 +44,7 @@ StageObjectParts& AddPart(GameObject& socket, const ImageMaterialRef& beingBuilt
 void AnimateArrival(AnimationState& assemble, GameObject& socket, int part) {
   constexpr float kOffScreen = 1300;
   const auto beat = [](float start, float from) { return Curve{{start, from}, {start + 0.25F, 0, Ease::InQuad}}; };
-  switch (part % Fragment_Stage::kPartPictures) {
+  switch (part % robot_pictures::kParts) {
     case 2:
       assemble.X(socket, beat(0.7F, -kOffScreen / 2));
       break;
@@ -55,16 +56,21 @@ void AnimateArrival(AnimationState& assemble, GameObject& socket, int part) {
   }
 }
 
-void AddRobot(GameObject& room, Fragment_Stage& stage) {
+// An empty stand in the light, and the rectangle that the parts are placed in.
+GameObject& AddStand(GameObject& room, Color rays) {
   GameObject& bay = AddRect(room, "Bay", Placement::Fill({.bottom = kControlsHeight, .top = kHeaderHeight}));
   GameObject& frame = AddRect(bay, "Frame", Placement::Sized(kRobotRoom));
   frame.AddComponent<ScaleToFit>();
   GameObject& robot = AddRect(frame, "Robot", Placement::Centered({0, 26}, {600, 640}));
   // The parts not yet reached are nearly black, and need light behind them.
   AddDecoration(robot, "Glow", Placement::Sized({1000, 1000}), "glow", palette::kPaleSteel.WithAlpha(0.4F));
-  AddRays(robot, {}, 980, palette::kPaleSteel.WithAlpha(0.14F));
+  AddRays(robot, {}, 980, rays);
   AddIcon(robot, "Stand", Placement::Centered({0, -320}, {620, 120}), FindSprite("Atlas_Lobby", "robot_stand"));
+  return robot;
+}
 
+void AddRobot(GameObject& room, Fragment_Stage& stage) {
+  GameObject& robot = AddStand(room, palette::kPaleSteel.WithAlpha(0.14F));
   auto& animator = robot.AddComponent<Animator>();
   animator.defaultState = "Assemble";
   animator.keepStateWhenDisabled = true;
@@ -91,7 +97,31 @@ void AddHeader(GameObject& room, Fragment_Stage& stage) {
   stage.robotProgress = AddBar(header, "robotProgress", Placement::AlongTop(44, 64), Tone::Orange);
   stage.robotProgressText =
       AddText(stage.robotProgress->Object(), "robotProgressText", Placement::Fill(), "", LabelStyle(26));
-  stage.welcomePackButton = AddWelcomePackButton(room, Placement::At(Anchor::kTopLeft, {80, -66}, {112, 116})).Object();
+}
+
+RobotSendOff& AddSendOff(GameObject& room, const Image& backdrop) {
+  GameObject& cover = AddRect(room, "SendOff", Placement::Fill());
+  cover.SetActive(false);
+  auto& sendOff = cover.AddComponent<RobotSendOff>();
+  const Vec2 middleOfScreen{0, (kTopHudHeight - kNavHeight) / 2};
+  sendOff.backdrop = AddIcon(cover, "Backdrop", Placement::Centered(middleOfScreen, backdrop.Transform().Size()), {});
+  GameObject& body = AddRect(AddStand(cover, palette::kYellow.WithAlpha(0.5F)), "Body", Placement::Fill());
+  for (int part = 0; part < robot_pictures::kParts; ++part) sendOff.parts.emplace_back(AddPart(body, nullptr));
+  GameObject& header = AddRect(cover, "Header", Placement::AlongTop(kHeaderHeight));
+  sendOff.headline = AddRibbon(header, {}, 660, "", "ribbon_yellow");
+
+  const auto fade = [&group = cover.AddComponent<CanvasGroup>()](float alpha) { group.alpha = alpha; };
+  sendOff.animator = cover.AddComponent<Animator>();
+  sendOff.animator->keepStateWhenDisabled = true;
+  sendOff.animator->State("Stand", 700ms)
+      .Track({{0, 1}}, fade)
+      .Y(body, {{0, 0}, {0.3F, 36, Ease::OutQuad}, {0.6F, 0, Ease::InQuad}})
+      .Loop();
+  sendOff.animator->State("TakeOff", 1100ms)
+      .Y(body, {{0, 0}, {0.65F, 1300, Ease::InBack}})
+      .Track({{0.65F, 1}, {1, 0}}, fade)
+      .AtEnd([&cover] { cover.SetActive(false); });
+  return sendOff;
 }
 
 void AddPartCard(GameObject& controls, Fragment_Stage& stage) {
@@ -104,14 +134,14 @@ void AddPartCard(GameObject& controls, Fragment_Stage& stage) {
       AddText(facts, "partNameText", Placement::AlongTop(44), "", LabelStyle(34, kWhite, TextAlign::Left));
   stage.levelText =
       AddText(facts, "levelText", Placement::AlongTop(34, 44), "", BodyStyle(24, palette::kPaleSteel, TextAlign::Left));
-  stage.partProgress = AddBar(facts, "partProgress", Placement::AlongBottom(42), Tone::Blue);
+  stage.partProgress = AddBar(facts, "partProgress", Placement::AlongBottom(42), Tone::Violet);
   GameObject& bar = stage.partProgress->Object();
   stage.partProgressText = AddText(bar, "partProgressText", Placement::Fill(), "", LabelStyle(28));
   AddIcon(bar, "Block", Placement::At(Anchor::kLeft, {16, 0}, {50, 50}), FindSprite("Atlas_Item", "Block"));
 
   stage.stageReward = AddItemIcon(card, "stageReward", Placement::At(Anchor::kRight, {-80, 3}, {120, 120}));
   AddTermText(stage.stageReward->Object(), "Caption", Placement::At(Anchor::kTop, {0, 4}, {150, 32}),
-              "Common/Common_Reward", LabelStyle(24, palette::kYellow));
+              "Lobby/Stage_Reward", LabelStyle(24, palette::kYellow));
 }
 
 UiParticleBurst& AddBurst(GameObject& parent, std::string name, const Placement& placement, SpriteRef sprite) {
@@ -173,6 +203,9 @@ GameObject& AddStageTab(GameObject& parent) {
   stage.backdrop = tab.backdrop;
   AddRobot(tab.room, stage);
   AddHeader(tab.room, stage);
+  const Placement corner = Placement::At(Anchor::kTopLeft, {80, -66}, {112, 116});
+  stage.welcomePackButton = AddWelcomePackButton(tab.room, corner).Object();
+  stage.sendOff = AddSendOff(tab.room, tab.backdrop);
   GameObject& controls = AddRect(tab.room, "Controls", Placement::AlongBottom(kControlsHeight));
   AddPartCard(controls, stage);
   AddButtons(controls, stage);

@@ -1,0 +1,33 @@
+// The short form of tools/fuzz/run: each reader meets its example, damaged at random.
+#include <gtest/gtest.h>
+
+#include "base/random.h"
+#include "engine/scene/world.h"
+#include "fuzz/readers.h"
+#include "platform/device/device.h"
+
+namespace scrapline {
+namespace {
+
+std::string Damaged(std::string input, Random& random) {
+  static const std::vector<std::string> kSplinters{"", "-", "\"", "<", "[]", "null", "1e999", "99999999999", "\xff"};
+  for (int edits = random.Int(1, 4); edits > 0; --edits) {
+    const auto at = static_cast<std::size_t>(random.Int(0, static_cast<int>(input.size())));
+    input.replace(at, static_cast<std::size_t>(random.Int(0, 3)), random.Pick(kSplinters));
+  }
+  return input;
+}
+
+TEST(Readers, AcceptTheirExampleAndSurviveItsDamagedForms) {
+  const Device device({.simulation = Simulation{}});
+  const World world;
+  Random random;
+  for (const Reader& reader : Readers()) {
+    const std::string example = reader.example();
+    EXPECT_TRUE(reader.Accepts(example)) << reader.name;
+    for (int round = 0; round < 1500; ++round) reader.Accepts(Damaged(example, random));
+  }
+}
+
+}  // namespace
+}  // namespace scrapline

@@ -1,0 +1,69 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/command_line.h"
+#include "base/text.h"
+#include "benchmark/busy_belt.h"
+#include "engine/drawing/draw_list.h"
+#include "engine/drawing/world_picture.h"
+#include "engine/physics/physics.h"
+#include "playtest/error_log.h"
+
+namespace scrapline {
+namespace {
+
+constexpr int kFrames = 60 * 60;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+void Measure(int objects) {
+  const ErrorLog errors;
+  Application game({.simulation = Simulation{}});
+  BusyBelt belt(game, objects);
+  DrawList picture;
+  DrawWorld(picture);
+
+  std::vector<double> frames;
+  int drawCalls = 0;
+  double objectFrames = 0;
+  const Seconds solverBefore = Physics::SolverTime();
+  while (frames.size() < kFrames) {
+    const auto start = std::chrono::steady_clock::now();
+    belt.Frame();
+    DrawWorld(picture);
+    frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+    drawCalls = std::max(drawCalls, picture.DrawCalls());
+    objectFrames += belt.ObjectCount();
+  }
+  errors.RequireNoneUnexpected();
+
+  std::ranges::sort(frames);
+  const double frameMean = std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames;
+  const double physicsMean = Milliseconds(Physics::SolverTime() - solverBefore).count() / kFrames;
+  fmt::print(R"({{"objects": {}, "objects_mean": {:.1f}, "frame_mean_ms": {:.3f}, "frame_p99_ms": {:.3f}, )"
+             R"("frame_max_ms": {:.3f}, "physics_mean_ms": {:.3f}, "frame_over_physics": {:.2f}, "draw_calls": {}}})"
+             "\n",
+             objects, objectFrames / kFrames, frameMean, frames[kFrames * 99 / 100], frames.back(), physicsMean,
+             frameMean / physicsMean, drawCalls);
+}
+
+}  // namespace
+}  // namespace scrapline
+
+int main(int argc, char** argv) {
+  using namespace scrapline;
+  int objects = 60;
+  CommandLine commandLine("benchmark",
+                          "[options]\n\nMeasures a frame's own work (logic, physics and the draw list, without the "
+                          "rasteriser) over 60 s of\na full belt with every gear at work. Prints one line of JSON.");
+  commandLine.AddOption("--objects", "N", "the objects that the belt is kept at (default 60)",
+                        [&](const std::string& text) {
+                          objects = ParseNumber<int>(text).value_or(0);
+                          if (objects < 1) throw UsageError(text + " is not a number of objects");
+                        });
+  return commandLine.Run(argc, argv, [&](const std::vector<std::string>& operands) {
+    if (!operands.empty()) throw UsageError("unexpected argument " + operands.front() + " (see --help)");
+    Measure(objects);
+  });
+}
