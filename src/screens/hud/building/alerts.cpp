@@ -19,7 +19,7 @@ AnimationState& PlayWhenActivated(GameObject& object, Seconds length) {
 }  // namespace
 
 void AddWaveAlert(UI_InGame& hud) {
-  GameObject& alert = AddRect(hud.Object(), "waveAlert", Placement::At(Anchor::kTop, {0, -250}, {750, 104}));
+  GameObject& alert = AddRect(hud.Object(), "waveAlert", Placement::At(Anchor::kTop, {0, -286}, {750, 104}));
   AddPlainImage(alert, "Band", Placement::Fill(), palette::kOutline.WithAlpha(0.75F)).raycastTarget = false;
   for (const Placement& edge : {Placement::AlongTop(12), Placement::AlongBottom(12)}) {
     Image& stripes = AddDecoration(alert, "Stripes", edge, "hazard");
@@ -39,9 +39,11 @@ void AddWaveAlert(UI_InGame& hud) {
 void AddBurnWarning(UI_InGame& hud) {
   GameObject& warning = AddRect(hud.Object(), "warningAlert", Placement::Fill());
   Image& glow = AddDecoration(warning, "Glow", Placement::Fill(), "vignette", palette::kRed);
-  GameObject& sign = AddRow(warning, "Sign", Placement::At(Anchor::kTop, {0, -160}, {700, 64}), 12).Object();
-  AddIcon(sign, "Icon", Placement::Sized({60, 60}), UiSprite("icon_warning"));
-  TextStyle style = LabelStyle(40, Color::Hex(0xff6b5e));
+  GameObject& sign = AddDecoration(warning, "Sign", Placement::At(Anchor::kTop, {0, -182}, {0, 76}), "badge").Object();
+  sign.AddComponent<LinearLayout>(Axis::Horizontal, 12.0F).padding = {.left = 22, .bottom = 4, .right = 28};
+  sign.AddComponent<ContentFitter>(ContentFitter::Fit::Width);
+  AddIcon(sign, "Icon", Placement::Sized({52, 52}), UiSprite("icon_warning"));
+  TextStyle style = LabelStyle(36);
   style.wrap = false;
   AddTermText(sign, "Text", Placement::Sized({0, 64}), "InGame/Burn_Warning", style)
       .Object()

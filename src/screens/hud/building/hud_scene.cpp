@@ -123,13 +123,13 @@ void AddPressButton(UI_InGame& hud) {
   GameObject& container =
       AddRect(hud.Object(), "pressBtnContainer", Placement::At(Anchor::kRight, {0, kPressButtonY}, {}));
   hud.pressBtnContainerRt = container;
-  const KitButton made = AddButton(container, "pressBtn", Placement::Centered({-66, 0}, {120, 156}), Tone::Red);
+  const KitButton made = AddButton(container, "pressBtn", Placement::Centered({-59, 0}, {112, 168}), Tone::Red);
   auto& button = made.Object().AddComponent<PressMachineButton>();
   button.btn = made.button;
-  AddIcon(made.face, "Icon", Placement::At(Anchor::kTop, {0, -44}, {84, 84}), UiSprite("icon_press"));
-  button.chargeProgress = AddBar(made.face, "chargeProgress", Placement::AlongBottom(36, 6, -2), Tone::Yellow);
+  AddIcon(made.face, "Icon", Placement::At(Anchor::kTop, {0, -42}, {78, 78}), UiSprite("icon_press"));
+  button.chargeProgress = AddBar(made.face, "chargeProgress", Placement::AlongBottom(26, 6, -2), Tone::Yellow);
   button.leftPressCountText =
-      AddText(made.face, "leftPressCountText", Placement::AlongBottom(40, 4, -8), "", LabelStyle(28));
+      AddText(made.face, "leftPressCountText", Placement::AlongBottom(40, 30, -10), "", LabelStyle(30));
   hud.pressBtn = button;
 }
 

@@ -38,8 +38,8 @@ StarGrade& AddStars(GameObject& front) {
 }
 
 void AddPrice(GameObject& front, Item_SkillCard& card) {
-  GameObject& pill = AddDecoration(front, "Price", Placement::At(Anchor::kBottom, {0, 30}, {176, 56}), "pill").Object();
-  const Placement icon = Placement::At(Anchor::kLeft, {36, 2}, {44, 44});
+  GameObject& pill = AddDecoration(front, "Price", Placement::At(Anchor::kBottom, {0, 56}, {180, 52}), "pill").Object();
+  const Placement icon = Placement::At(Anchor::kLeft, {36, 1}, {38, 38});
   card.coinIcon = AddIcon(pill, "coinIcon", icon, UiSprite("icon_gift")).Object();
   card.adsIcon = AddIcon(pill, "adsIcon", icon, UiSprite("icon_ad")).Object();
   card.skillPriceText = AddText(pill, "Text", Placement::Fill({.left = 58, .right = 14}), "", LabelStyle(28));
@@ -57,7 +57,7 @@ GameObject& AddFront(GameObject& body, Item_SkillCard& card) {
   card.starGrade = AddStars(front);
   card.gearLevelText = AddText(front, "gearLevelText", Placement::At(Anchor::kTop, {0, -216}, {170, 44}), "",
                                LabelStyle(24, palette::kYellow));
-  card.skillDescText = AddText(front, "skillDescText", Placement::AlongBottom(180, 60, 20), "", BodyStyle(27, kWhite));
+  card.skillDescText = AddText(front, "skillDescText", Placement::AlongBottom(156, 84, 20), "", BodyStyle(27, kWhite));
   AddPrice(front, card);
   return front;
 }
