@@ -110,6 +110,29 @@ TEST_F(WorldPictureTest, FineLinesOfBakedArtBlendWhenDrawnSmallAndSurviveTheirUp
   EXPECT_EQ(page->Pixels().At(4, 0), kRed);
 }
 
+TEST_F(WorldPictureTest, APreloadedPageIsDrawnWithoutItsFileAndAMissingOneHoldsNothingUp) {
+  const TemporaryFolder folder;
+  std::vector<TextureRef> pages;
+  for (const Rgba8 color : {kRed, kGreen, kBlue}) {
+    const auto file = folder.Path() / std::to_string(pages.size());
+    Bitmap(32, 32, color).SavePng(file);
+    pages.push_back(std::make_shared<Texture>(file));
+  }
+  const auto show = [&](const TextureRef& page) {
+    GameObject::Create("page").AddComponent<SpriteRenderer>(
+        std::make_shared<Sprite>(Sprite{.texture = page, .texels = {0, 0, 32, 32}, .size = {128, 128}}));
+    return Shown();
+  };
+  std::filesystem::remove(folder.Path() / "1");
+  renderer.Preload(pages);
+  Shown();
+  EXPECT_EQ(show(pages[0]), kRed) << "needed while it is being decoded";
+
+  while (renderer.IsPreloading()) Shown();
+  std::filesystem::remove(folder.Path() / "2");
+  EXPECT_EQ(show(pages[2]), kBlue);
+}
+
 TEST_F(WorldPictureTest, AFailingDrawableIsLoggedAndLeavesNoClipBehind) {
   struct Failing : Drawable {
     void Draw(DrawList& list) override {

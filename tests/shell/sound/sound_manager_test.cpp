@@ -81,6 +81,17 @@ TEST_F(SoundManagerTest, TheMixerPlaysMusicACrossFadeAndFollowsBothSwitches) {
   EXPECT_THAT(heard(), volumes(0.85, 0, 0.5));
 }
 
+TEST_F(SoundManagerTest, ALongTrackSoundsOnceItHasBeenRead) {
+  constexpr int kHertz = 500;
+  constexpr int kPatience = 500;  // listenings
+  clips.Add("bgm_stage", kHertz, 7s);
+  AudioOutput output = OpenTestOutput();
+  sound->PlayBgm("bgm_stage");
+  const auto heard = [&] { return ToneClips::VolumeOf(kHertz, ToneClips::Listen(output)); };
+  for (int tries = 1; heard() == 0; ++tries) ASSERT_LT(tries, kPatience);
+  EXPECT_NEAR(heard(), 0.85, 0.02);
+}
+
 TEST_F(SoundManagerTest, TheSwitchesAndVolumesLiveInThePreferences) {
   sound->SetIsBgmOn(false);
   sound->SetIsSfxOn(false);
