@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 
 #include "app/command_line.h"
@@ -17,6 +18,18 @@ namespace {
 constexpr int kFrames = 60 * 60;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+// Unlike the wall clock, this stands still while a busy machine runs another process.
+Milliseconds ThreadTime() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() * 99 / 100);
+}
+
 void Measure(int objects) {
   const ErrorLog errors;
   Application game({.simulation = Simulation{}});
@@ -25,27 +38,30 @@ void Measure(int objects) {
   DrawWorld(picture);
 
   std::vector<double> frames;
+  std::vector<double> cpuFrames;
   int drawCalls = 0;
   double objectFrames = 0;
   const Seconds solverBefore = Physics::SolverTime();
   while (frames.size() < kFrames) {
+    const Milliseconds cpuStart = ThreadTime();
     const auto start = std::chrono::steady_clock::now();
     belt.Frame();
     DrawWorld(picture);
     frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+    cpuFrames.push_back((ThreadTime() - cpuStart).count());
     drawCalls = std::max(drawCalls, picture.DrawCalls());
     objectFrames += belt.ObjectCount();
   }
   errors.RequireNoneUnexpected();
 
-  std::ranges::sort(frames);
   const double frameMean = std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames;
   const double physicsMean = Milliseconds(Physics::SolverTime() - solverBefore).count() / kFrames;
   fmt::print(R"({{"objects": {}, "objects_mean": {:.1f}, "frame_mean_ms": {:.3f}, "frame_p99_ms": {:.3f}, )"
-             R"("frame_max_ms": {:.3f}, "physics_mean_ms": {:.3f}, "frame_over_physics": {:.2f}, "draw_calls": {}}})"
+             R"("frame_max_ms": {:.3f}, "frame_cpu_p99_ms": {:.3f}, "physics_mean_ms": {:.3f}, )"
+             R"("frame_over_physics": {:.2f}, "draw_calls": {}}})"
              "\n",
-             objects, objectFrames / kFrames, frameMean, frames[kFrames * 99 / 100], frames.back(), physicsMean,
-             frameMean / physicsMean, drawCalls);
+             objects, objectFrames / kFrames, frameMean, Percentile99(frames), std::ranges::max(frames),
+             Percentile99(cpuFrames), physicsMean, frameMean / physicsMean, drawCalls);
 }
 
 }  // namespace
