@@ -29,7 +29,7 @@ Task<DependencyStatus> CheckBackendDependencies() {
 Task<bool> ResolveBackendDependencies() {
   const DependencyStatus status = co_await CheckBackendDependencies();
   if (status == DependencyStatus::Available) co_return true;
-  LogError("Could not resolve all Firebase dependencies: {}", EnumName(status));
+  LogError("The backend's dependencies failed to resolve: {}", EnumName(status));
   co_return false;
 }
 

@@ -73,7 +73,7 @@ std::string ExampleBackendDocument() {
     "crystal_event": {"max_mining_count": 5, "enable_event": true, "target_country": {"KR": 1.5}},
     "event_offerwall": {"enable_event": true, "bonus_ratio": 0.5, "target": {"_1_includeList": ["US", 1]},
     "period": {"_1_date_start": "2030-01-01T09:00:00"}}, "saveDate": 640000000000000000, "userid": "a1",
-    "binary_str": "e30="})";
+    "binary": [123, 125], "binary_str": "e30="})";
 }
 
 void ReadRichText(std::string_view input) {

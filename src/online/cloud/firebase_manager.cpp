@@ -20,6 +20,12 @@ constexpr AdventureOpenInfo kOfflineAdventure{
 
 const std::string& AppVersion() { return Device::Current().Info().appVersion; }
 
+template <class T>
+T Required(const std::optional<T>& field, const std::string& name) {
+  if (!field) throw std::runtime_error("the backend has given no \"" + name + "\"");
+  return *field;
+}
+
 // A question about versions that cannot be answered is a no.
 bool AskOfVersions(const std::function<bool(const VersionNumber& app)>& question) {
   if (TimeSystem::IsLocalTime()) return false;
@@ -69,12 +75,13 @@ std::optional<std::string> FirebaseManager::GetLiveVersion() const {
 }
 
 bool FirebaseManager::IsNeedUpdate() const {
-  return AskOfVersions([this](const VersionNumber& app) { return app < VersionNumber(GetLiveVersion().value()); });
+  return AskOfVersions(
+      [this](const VersionNumber& app) { return app < VersionNumber(Required(GetLiveVersion(), "version")); });
 }
 
 bool FirebaseManager::NeedForceUpdate() const {
   return AskOfVersions([this](const VersionNumber& app) {
-    return std::ranges::any_of(versionInfo_.Info().force_update_version.value(),
+    return std::ranges::any_of(Required(versionInfo_.Info().force_update_version, "force_update_version"),
                                [&](const std::string& forced) { return VersionNumber(forced) == app; });
   });
 }

@@ -120,6 +120,26 @@ TEST_F(SaveDataPopupTest, OnlyADeleteThatWorkedSignsOut) {
   EXPECT_TRUE(GameObject::Find("userDataLayout") && !GameObject::Find("AccountChooser"));
 }
 
+TEST_F(SaveDataPopupTest, SigningOutWorksWhenTheSessionCannotBeErased) {
+  const std::filesystem::path credentials = device.Folder() / "credentials.dat";
+  std::filesystem::remove(credentials);
+  std::filesystem::create_directory(credentials);
+  PressAndConfirm("OnClickAccountDelete");
+  EXPECT_EQ(Alert(), Term("Delete_Complete"));
+  EXPECT_TRUE(GameObject::Find("loginLayout") && !GameObject::Find("userDataLayout"));
+}
+
+struct UnavailableBackendTest : SaveDataPopupTest {
+  UnavailableBackendTest() : SaveDataPopupTest({"backend_available=false"}) {}
+};
+
+TEST_F(UnavailableBackendTest, TheCloudCopyIsOutOfReachAndThePlayerIsTold) {
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("UnavailableDisabled")));
+  EXPECT_EQ(PressAndConfirm("OnClickSave"), Term("Save_Fail"));
+  EXPECT_EQ(PressAndConfirm("OnClickLoad"), Term("Load_Fail"));
+  EXPECT_FALSE(std::filesystem::exists(Copy()));
+}
+
 struct BlockedNotificationsTest : SaveDataPopupTest {
   BlockedNotificationsTest() : SaveDataPopupTest({"notification_permission=blocked"}) {}
 };

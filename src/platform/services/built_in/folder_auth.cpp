@@ -48,7 +48,12 @@ CloudSignIn FolderAuth::Exchange(const Credential& credential) {
 
 void FolderAuth::SignOut() {
   user_.reset();
-  context_.device.GetCredentials().Delete(kSessionKey);
+  try {
+    context_.device.GetCredentials().Delete(kSessionKey);
+  } catch (const std::exception& failure) {
+    // The user is signed out for this run all the same.
+    LogWarning("The backend could not forget a session: {}", failure.what());
+  }
 }
 
 }  // namespace scrapline
