@@ -2,6 +2,7 @@
 
 #include "app/scenes/scenes.h"
 #include "base/random.h"
+#include "platform/device/memory.h"
 
 namespace scrapline {
 
@@ -14,6 +15,7 @@ Application::Application(const DeviceOptions& options)
   ChooseLanguage();
   FitScreenToWindow();
   RegisterAllTemplates();
+  Scene::Current().loaded.Connect({}, [](const std::string& /*scene*/) { ReturnFreeMemory(); });
   Scene::Current().Load(kFirstScene);
 }
 

@@ -26,6 +26,7 @@ expect 2 "unknown option --fast" "${game[@]}" --fast
 expect 2 "--set needs KEY=VALUE" "${game[@]}" --set
 expect 2 "no setting 'speed'" "${game[@]}" --set=speed=2
 expect 1 "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" "${game[@]}"
+expect 1 "no OpenGL" env SDL_RENDER_DRIVER=software "${game[@]}"
 expect 1 "already running" flock "$work/data" "${game[@]}"
 expect 1 "cannot use" "${game[@]}" --data /dev/null/data
 

@@ -43,6 +43,10 @@ SpriteRef Atlas::Find(std::string_view spriteName) const {
   return found == sprites_.end() ? nullptr : found->second;
 }
 
+void Atlas::ForgetPixels() const {
+  for (const TextureRef& page : pages_) page->ForgetPixels();
+}
+
 void Atlas::DecodePages() const {
   for (const TextureRef& page : pages_) page->Decode();
 }

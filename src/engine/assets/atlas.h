@@ -26,6 +26,8 @@ class Atlas {
 
   // Decodes the pages now, behind a loading screen, rather than in the frame that first shows them.
   void DecodePages() const;
+  // Frees what that, or reading a sprite's pixels, has put into main memory.
+  void ForgetPixels() const;
 
  private:
   std::string name_;

@@ -52,6 +52,12 @@ void Texture::Decode() {
   pixels_ = std::move(decoded);
 }
 
+void Texture::ForgetPixels() {
+  if (path_.empty()) return;
+  pixels_ = {};
+  keepsPixels_ = false;
+}
+
 const Bitmap& Texture::Pixels() {
   Decode();
   keepsPixels_ = true;

@@ -31,6 +31,8 @@ class Texture {
 
   // Decodes a file now, so that the frame that first draws it does not have to.
   void Decode();
+  // Frees a file's pixels until they are next needed. A file that has been edited would lose its edits.
+  void ForgetPixels();
 
  private:
   friend class Rasteriser;

@@ -16,6 +16,11 @@ SDL_Renderer* CreateRenderer(Window& window, WindowRenderer::Pacing pacing) {
   const Uint32 flags = pacing == WindowRenderer::Pacing::VerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_Renderer* renderer = SDL_CreateRenderer(window.Native(), -1, flags);
   if (!renderer) throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
+  // SDL's own software renderer reads past the end of a texture on our triangles, and crashes. Mesa's is fine.
+  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) {
+    SDL_DestroyRenderer(renderer);
+    throw std::runtime_error("there is no OpenGL driver to draw with (libgl1-mesa-dri has one for any machine)");
+  }
   KeepDriverLoadedForLeakCheck();
   return renderer;
 }
@@ -46,9 +51,6 @@ Bitmap WindowRenderer::Capture(const DrawList& list) {
 }
 
 bool WindowRenderer::HasGraphicsCard() const {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_.get(), &info);
-  if (info.flags & SDL_RENDERER_SOFTWARE) return false;
   if (!SDL_GL_GetCurrentContext()) return true;
   // OpenGL tells of its software drivers only by their names.
   auto* getString = reinterpret_cast<decltype(glGetString)*>(SDL_GL_GetProcAddress("glGetString"));

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/game_root.h"
 #include "core/rules/balancing.h"
+#include "engine/assets/asset_store.h"
 #include "engine/destructible/destructible_sprite.h"
 #include "engine/drawing/camera.h"
 #include "engine/particles/floating_numbers.h"
@@ -38,7 +39,8 @@ constexpr double kLeastRewardForAdBonus = 50;
 
 Task<> EnsureAtlas(std::string key) {
   const auto atlases = AtlasManager::Instance();
-  return atlases->IsLoaded(key) ? Task<>() : atlases->LoadAtlas(std::move(key));
+  if (!atlases->IsLoaded(key)) co_await atlases->LoadAtlas(key);
+  AssetStore::Get().LoadAtlas(key)->DecodePages();
 }
 
 void ShowBanner() {

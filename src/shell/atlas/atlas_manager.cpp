@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/assets/asset_store.h"
+#include "engine/scene/scene.h"
 #include "engine/tasks/waits.h"
 
 namespace scrapline {
@@ -23,7 +24,8 @@ Task<> AtlasManager::LoadAtlas(std::string addrKey) {
   if (!spriteAtlasDic_.emplace(atlas->Name(), atlas).second) {
     throw std::invalid_argument(fmt::format("the atlas {} is held already", atlas->Name()));
   }
-  atlas->DecodePages();
+  // The atlas stays for good, but the pixels of every stage that was ever played should not pile up.
+  Scene::Current().loaded.Connect(this, [atlas](const std::string& /*scene*/) { atlas->ForgetPixels(); });
 }
 
 SpriteRef AtlasManager::GetSprite(E_AtlasType type, std::string_view spriteName) {
