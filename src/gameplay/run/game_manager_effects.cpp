@@ -48,8 +48,8 @@ Task<> GameManager::DropGoldBar() {
 
 Task<> GameManager::ShowDragInfo() {
   co_await Delay(GameRoot::UDS().IsFirstGame() ? kFirstGameDragHintDelay : kDragHintDelay);
-  // The hint and the skill choice both stop time, so neither may start it again under the other.
-  co_await WaitWhile([this] { return ui->IsOpenDoor(); });
+  // Things that stop time take turns, so that none starts it again under another.
+  co_await WaitWhile([this] { return ui->IsOpenDoor() || Time::Scale() == 0; });
   if (!IsPlaying()) co_return;
 
   Time::SetScale(0);

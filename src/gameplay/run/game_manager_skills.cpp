@@ -29,7 +29,8 @@ Task<> GameManager::CheckLevelUp() {
   while (IsPlaying() && myExp_.ToDouble() >= Balancing::GetMaxExp(myLevel_)) {
     myExp_ -= Balancing::GetMaxExp(myLevel_);
     ++myLevel_;
-    co_await WaitWhile(isChoosing);
+    // Under the press tutorial a choice could not be tapped, and would slide away the one button that can.
+    co_await WaitWhile([isChoosing] { return isChoosing() || Time::Scale() == 0; });
     if (!IsPlaying()) break;  // a choice would stop time under the result
     ui->OpenDoor(false);
     co_await WaitWhile(isChoosing);

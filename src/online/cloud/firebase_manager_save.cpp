@@ -1,8 +1,10 @@
 // FirebaseManager: the cloud copy of the save.
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "adapters/service_host.h"
 #include "base/log.h"
+#include "core/const.h"
 #include "core/game_root.h"
 #include "core/player/user_data_json.h"
 #include "core/time_system.h"
@@ -39,11 +41,20 @@ std::optional<std::int64_t> SaveDateOf(const DocumentSnapshot& snapshot) {
   }
 }
 
+// Absent members read as a new player's. An older version's copy may lack some, but never those of its progress.
+void CheckCopy(const nlohmann::json& contents) {
+  CheckSaveContents(contents);
+  const nlohmann::json& record = contents.at(Const::ES3_USER_DATA_KEY);
+  for (const std::string member : {"Chapter", "GameRecordMap", "Inventory", "Gears", "AbilityCardList"}) {
+    if (!record.contains(member)) throw std::invalid_argument("UserData." + member + " is missing");
+  }
+}
+
 // The store checks the copy before it touches anything, and then replaces file and cache together.
 bool TryRestore(const nlohmann::json& fields) {
   try {
     const std::string contents = FirebaseUserData::From(DocumentFields(fields)).SaveContents();
-    Device::Current().GetSaveFile().Restore(contents, CheckSaveContents);
+    Device::Current().GetSaveFile().Restore(contents, CheckCopy);
     return true;
   } catch (const std::exception& failure) {
     PopupManager::Instance()->HideLoading();

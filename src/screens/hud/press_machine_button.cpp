@@ -56,7 +56,8 @@ void PressMachineButton::UpdateChargeProgress() {
 void PressMachineButton::OnClick() {
   if (!Run().IsPlaying()) return;
   if (PressesLeft() <= 0) {
-    OfferRecharge();
+    // The next choice may open under the offer, whose end would start time again behind the cards.
+    if (!Run().GetUI().IsOpenDoor()) OfferRecharge();
     return;
   }
 

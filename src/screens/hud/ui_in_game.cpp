@@ -109,11 +109,8 @@ void UI_InGame::ShowWaveAlert() {
 
 Task<> UI_InGame::TeachThePress() {
   co_await Delay(kPressTutorialDelay);
-  // A choice slides the button out of reach, and the next choice may follow a frame after it.
-  while (isOpenDoor_) {
-    co_await WaitWhile([this] { return isOpenDoor_; });
-    co_await DelayFrames(2);
-  }
+  // A choice slides the button out of reach, and whatever else stops time covers it.
+  co_await WaitWhile([this] { return isOpenDoor_ || Time::Scale() == 0; });
   if (HasRunEnded()) co_return;
   pressBtnContainerRt->SetActive(true);
   TutorialManager::Instance()->ShowTutorial(pressBtn->Object(), true, 0, {});

@@ -3,7 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/highlight_overlay.h"
-#include "shell/popups/popup_manager.h"
+#include "shell/popups/root_popup.h"
 
 namespace scrapline {
 namespace {
@@ -12,33 +12,25 @@ constexpr float kHoleSmoothness = 0.012F;
 constexpr Seconds kClosingIn = 500ms;
 constexpr Vec2 kPointerOffset{0, 32};
 
-// A popup that is closing would take the highlight with it, and leave the target locked.
-GameObject* ReferenceCanvas() {
-  GameObject* canvas = GameObject::Find("MainCanvas");
-  for (const PopupInfo& info : PopupManager::Instance()->Popups()) {
-    if (!info.Root().IsClosing()) canvas = &info.GetPopup();
-  }
-  return canvas;
-}
-
 }  // namespace
 
+// Never over a popup that covers the target: neither of the two could then be tapped.
 void TutorialHelper::Attach() {
-  GameObject* canvas = ReferenceCanvas();
+  auto* popup = tutorialTarget_->GetComponentInParent<RootPopup>();
+  GameObject* canvas = popup ? &popup->Object() : GameObject::Find("MainCanvas");
   if (!canvas) return;
   Object().SetParent(canvas, false);
   Object().SetLocalScale(1);
   RectTransform::Of(Object()).Place(Placement::Fill());
   Object().SetAsLastSibling();
   // Going down with the popup would leave the step unfinished, and perhaps time stopped.
-  if (auto* popup = canvas->GetComponent<RootPopup>()) {
-    popup->SetOnWillDestroyListener(WhileAlive(this, [this] { Attach(); }));
-  }
+  if (popup) popup->SetOnWillDestroyListener(WhileAlive(this, [this] { OnClickTargetObj(); }));
 }
 
 void TutorialHelper::Show(GameObject& target, Action cb) {
   tutorialTarget_ = target;
   tutorialFinishCallback_ = std::move(cb);
+  Attach();
   auto& fade = Object().RequireComponent<HighlightOverlay>();
   target.GetOrAddComponent<HighlightMarker>().SetOverlay(fade);
 

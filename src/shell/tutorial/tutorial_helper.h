@@ -5,7 +5,7 @@
 
 namespace scrapline {
 
-// The highlight itself, beside a HighlightOverlay. It lays itself over the front popup, or else over "MainCanvas".
+// The highlight itself, beside a HighlightOverlay. It lays itself over its target's popup, or else over "MainCanvas".
 class TutorialHelper : public Component {
  public:
   // The target cannot be tapped until the darkness has closed in on it.
@@ -14,7 +14,6 @@ class TutorialHelper : public Component {
   Handle<GameObject> pointerObj;
 
  private:
-  void OnEnable() override { Attach(); }
   void Attach();
   void PointAtTarget() const;
   void OnClickTargetObj();

@@ -1,6 +1,9 @@
 #include "engine/physics/rigid_body.h"
 
 #include "base/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "engine/tasks/waits.h"
 #include "engine/tween/moves.h"
 #include "support/physics_props.h"
 #include "support/world_test.h"
@@ -127,6 +130,28 @@ TEST_F(PhysicsTest, ListenersMayRemoveEitherSideOfAContact) {
   GameObject::Find("Crate")->Destroy();
   StepFrames(2);
   EXPECT_EQ(counts.ended, 1);
+}
+
+TEST_F(PhysicsTest, ASceneLeftFromWithinAContactTakesItsTasksTweensAndBodiesAlong) {
+  Templates::Register("Next", [](GameObject&) {});
+  RigidBody& lift = AddBox("Lift", {0, 0}, {4, 1}, BodyType::Kinematic);
+  int calls = 0;
+  Move(lift.Object(), {0, 2}, 1s).SetTiming(Timing::Physics).OnComplete([&] { ++calls; });
+  for (const float x : {-1.0F, 1.0F}) {
+    RigidBody& crate = AddBox("Crate", {x, 1}, {1, 1});
+    Every(crate, 10ms, [&] { calls += crate.IsSleeping() ? 0 : 1; });
+    crate.contactStayed.Connect(crate, [&](const Contact&) { ++calls; });
+  }
+  StepFor(300ms);
+  ASSERT_GT(calls, 0);
+  lift.contactStayed.Connect(lift, [](const Contact&) { Scene::Current().Load("Next"); });
+  StepFrames(3);
+  ASSERT_EQ(Scene::Current().Name(), "Next");
+
+  calls = 0;
+  StepFor(1s);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(Physics::OverlapCircle({}, 10));
 }
 
 TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNowInOrderOfArrival) {

@@ -89,6 +89,55 @@ TEST_F(HudTest, ThePressTutorialWaitsForAnOpenChoiceAndEndsWithAPress) {
   EXPECT_TRUE(Shows("4/5"));
 }
 
+TEST_F(HudTest, ALevelGainedAsThePressTutorialBeginsWaitsForItsEnd) {
+  Record().IsFirstPressMachine = true;
+  StartEmptyRun();
+  Hud().ShowPressMachineTutorial();
+  StepUntil([] { return Time::Scale() == 0; });
+  Run().AddExp(Balancing::GetMaxExp(1));
+  StepFor(1s);
+  TapWhenReady("pressBtn");
+  TapWhenReady("card0");
+}
+
+TEST_F(HudTest, ThePressTutorialAndTheDragHintTakeTurnsAfterAChoice) {
+  Record().IsFirstGame = true;  // whose hint comes three seconds into the third wave
+  EditStages([](StageData& stage) {
+    stage.weight = -1;
+    stage.delay = 5;
+  });
+  LoadRun();
+  StepUntil([] { return Run().GetWave() == 3; });
+  StepFor(1s);
+  Hud().ShowPressMachineTutorial();
+  StepFor(1900ms);
+  OpenChoice();
+  Tap(Buttons().at(0));
+  // Both fall due while the choice is closing.
+  Names tapped;
+  for (int turn = 0; turn < 2; ++turn) {
+    StepFor(2500ms);
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_EQ(Buttons().size(), 1U);
+    Tap(tapped.emplace_back(Buttons().front()));
+  }
+  EXPECT_EQ(std::ranges::count(tapped, "pressBtn"), 1);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HudTest, NoRechargeIsOfferedBetweenTwoChoices) {
+  SetPresses(0);
+  StartEmptyRun();
+  Run().AddExp(Balancing::GetMaxExp(1) + Balancing::GetMaxExp(2));
+  TapWhenReady("card0");
+  StepUntil([] { return Time::Scale() == 1; });
+  Hud().pressBtn->OnClick();
+  StepFor(1500ms);
+  Popups().CloseCurrentPopup(true);
+  EXPECT_TRUE(Hud().IsOpenDoor());
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(HudTest, PressPointsArePaidAsTheyArriveAndMakeAPress) {
   SetPresses(3);
   Record().PressChargePoint = 9500;

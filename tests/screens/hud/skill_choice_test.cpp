@@ -201,6 +201,29 @@ TEST_F(SkillChoiceTest, TheFifthPickOpensABreakThatEarnsAnotherChoice) {
   EXPECT_EQ(PopupNames(), Names{"PopupPayback"}) << "every second counted pick";
 }
 
+TEST_F(SkillChoiceTest, ThePressTutorialWaitsForABreakAndTheChoiceThatItEarns) {
+  SetProgress(0, 0, 2);
+  StartEmptyRun();
+  PlayChoices(4);
+  Hud().ShowPressMachineTutorial();
+  StepFor(1900ms);
+  Hud().OpenDoor(false);
+  // As when the tutorial fell due while the choice before this one was closing.
+  Time::SetScale(1);
+  StepFor(200ms);
+  Time::SetScale(0);
+  StepFor(1500ms);
+  PickPlainCard();
+  ASSERT_EQ(PopupNames(), Names{"PopupPayback"});
+  TapWhenReady("adCloseBtn");
+  TapWhenReady("closeBtn");
+  StepFor(1500ms);
+  PickPlainCard();
+  EXPECT_EQ(Buttons(), Names{"pressBtn"});
+  Tap("pressBtn");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(SkillChoiceTest, ABeginnerGetsNoBreak) {
   SetProgress(0, 0, 1);
   StartEmptyRun();

@@ -75,8 +75,10 @@ TEST_F(SaveDataPopupTest, ABadCopyChangesNothingLocal) {
   Player().Save(true);
   const std::string file = ReadFile(device.Folder() / "save.dat");
   const auto holding = [](std::string_view contents) { return nlohmann::json{{"binary_str", ToBase64(contents)}}; };
-  for (nlohmann::json copy : {nlohmann::json{{"binary_str", "?"}}, nlohmann::json{{"binary", {300}}}, holding(""),
-                              holding("\xff{"), holding("{}"), holding(R"({"UserData": {"Chapter": "one"}})")}) {
+  for (nlohmann::json copy :
+       {nlohmann::json{{"binary_str", "?"}}, nlohmann::json{{"binary", {300}}}, holding(""), holding("\xff{"),
+        holding("{}"), holding(R"({"UserData": {}})"), holding(R"({"UserData": {"Chapter": 2}})"),
+        holding(R"({"UserData": {"Chapter": "one"}})")}) {
     copy["saveDate"] = 1;
     WriteBackendFile(Copy(), copy.dump());
     SaveDataPopup::Load();

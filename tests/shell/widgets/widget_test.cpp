@@ -108,16 +108,29 @@ TEST_F(WidgetTest, ATutorialLetsOnlyItsTargetBeTappedAndThenStartsTimeAgain) {
   EXPECT_FALSE(GameObject::Find("TutorialHelper"));
 }
 
-TEST_F(WidgetTest, ATutorialOutlastsThePopupThatItLayOver) {
+TEST_F(WidgetTest, ATutorialLeavesAPopupThatCoversItsTargetFreeToBeAnswered) {
   GameObject& target = AddCounter({});
   PopupManager::Instance()->ShowAlert("Leave?", {}, false);
   StepFor(500ms);
   TutorialManager::Instance()->ShowTutorial(target, true, 0, {});
   StepFor(200ms);
-  PopupManager::Instance()->CloseCurrentPopup(true);
+  Tap(kNegativeButtonTag);
   StepFor(1s);
   Tap(target);
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WidgetTest, ATutorialEndsWithThePopupThatHoldsItsTarget) {
+  PopupManager::Instance()->ShowAlert("Leave?", {}, false);
+  StepFor(500ms);
+  TutorialManager::Instance()->ShowTutorial(GameObject::Find(kPositiveButtonTag), true, 0, {});
+  StepFor(1s);
+  Tap(kNegativeButtonTag);
+  StepFor(1s);
+  EXPECT_EQ(Time::Scale(), 0) << "the highlight lies over that popup";
+  PopupManager::Instance()->CloseCurrentPopup(true);
+  StepFor(1s);
   EXPECT_EQ(Time::Scale(), 1);
 }
 
