@@ -25,7 +25,6 @@ constexpr float kRestSlack = 0.1F;
 constexpr float kDiveHaste = 1.2F;
 constexpr float kHaulHaste = 1.3F;
 
-constexpr int kSilverBarRow = 100002;
 constexpr Vec2 kSilverBarImpulse{0, -2};
 constexpr Vec2 kSmokeOffset{0, -1.35F};
 
@@ -233,7 +232,7 @@ Task<> Hand::ReleaseObject(ObjectRef target) {
   target->Kill();
 
   auto& silver = bar.RequireComponent<DestructibleObject>();
-  silver.InitObject(DestObjData::DestObjDataMap[kSilverBarRow]);
+  silver.InitObject(DestObjData::DestObjDataMap[DestObjData::kSilverBar]);
   silver.GetRigidbody()->AddImpulse(kSilverBarImpulse);
 }
 

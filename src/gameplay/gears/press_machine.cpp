@@ -16,6 +16,7 @@ namespace {
 constexpr float kReachHeight = 5;
 constexpr float kPackedDensity = 4.5F;  // the objects' widths, summed, over the gap between the plates
 constexpr float kLeastCarry = 0.001F;
+constexpr float kSinkingIn = 0.1F;  // more than a resting object does
 
 void PlaySound(const std::string& key, float volume) { SoundManager::Instance()->PlaySfx(key, volume); }
 
@@ -23,6 +24,12 @@ float WidthOf(const DestructibleObject& object) {
   float widest = 0;
   for (const Collider* collider : object.GetColliders()) widest = std::max(widest, collider->Bounds().Size().x);
   return widest;
+}
+
+bool LiesOnTop(const DestructibleObject& object, const PressMachineParts& plate) {
+  const float top = plate.Object().RequireComponent<Collider>().Bounds().max.y;
+  return std::ranges::all_of(object.GetColliders(),
+                             [top](const Collider* collider) { return collider->Bounds().min.y > top - kSinkingIn; });
 }
 
 }  // namespace
@@ -100,7 +107,10 @@ bool PressMacine::CheckObjectsNotOverlapping() const {
 
 void PressMacine::CheckPressArea() {
   UpdateProcessedObjects();
-  if (!CheckObjectsNotOverlapping()) return;
+  // What lies on the closed plates is still within reach, but nothing would ever move it: it counts as an empty space.
+  const auto isOnTop = [this](const ObjectRef& object) { return LiesOnTop(*object, *left); };
+  const bool isClosedOnNothing = left->IsClosed() && std::ranges::all_of(processedObjects_, isOnTop);
+  if (!isClosedOnNothing && !CheckObjectsNotOverlapping()) return;
   left->StopPress();
   right->StopPress();
   StartCrushing();

@@ -48,8 +48,8 @@ class DestructibleObject : public UnitRoot {
   void TryDestruct(GearRoot& from, Vec2 hitPoint);
   // Ends when the object leaves play.
   void SetSplittable(bool splittable);
-  // The colour of its debris when it has no sprite to take colours from.
-  static Color GetSpriteMainColor() { return kWhite; }
+  // The most frequent colour of its picture; white without one.
+  Color GetSpriteMainColor() const;
   bool IsPiece() const { return isPiece_; }
 
   // --- Mass and rest

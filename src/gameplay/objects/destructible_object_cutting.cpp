@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "engine/destructible/destructible_sprite.h"
+#include "gameplay/debris/debris_colors.h"
 #include "gameplay/debris/debris_manager.h"
 #include "gameplay/gears/gear_root.h"
 #include "gameplay/objects/destructible_object.h"
@@ -18,6 +19,7 @@ constexpr float kCutVolume = 0.35F;
 constexpr float kDebrisPerScale = 6;
 constexpr int kMinDebris = 4;
 constexpr int kMaxDebris = 12;
+constexpr int kColorGridSize = 32;
 
 }  // namespace
 
@@ -46,6 +48,11 @@ bool DestructibleObject::TakeCutTurn(GearRoot& from) {
     return false;
   cuts.emplace_back(from, Time::Now());
   return true;
+}
+
+Color DestructibleObject::GetSpriteMainColor() const {
+  if (!d2dSprite_ || !d2dSprite_->Original()) return kWhite;
+  return GetTopColorsFast(d2dSprite_->Original(), kColorGridSize, 1).front().ToColor();
 }
 
 void DestructibleObject::CreateDebrisEffect(Vec2 hitPoint) const {

@@ -75,7 +75,8 @@ void DestructibleObject::OnPointerReleased() {
 Task<> DestructibleObject::StartHoldAnimation() {
   ScaleTo(SCALE_MULTIPLIER);
   co_await Delay(HOLD_DURATION);
-  if (!isPointerDown_ || isDragging_) co_return;
+  // Out of the simulation, it has been taken by a claw or the saucer meanwhile.
+  if (!isPointerDown_ || isDragging_ || !rb_->IsSimulated()) co_return;
   Run().SetIsDragOnce(true);
   StartDragging();
   ScaleTo(1);

@@ -9,7 +9,7 @@ namespace scrapline {
 namespace {
 
 // A hair under a tenth of a second, since six frames add up to one only within rounding.
-constexpr double kTargetUpdateInterval = 0.1 - 1e-4;
+constexpr double TARGET_UPDATE_INTERVAL = 0.1 - 1e-4;
 constexpr float kWeightDecreaseThreshold = 0.5F;
 
 constexpr float kTargetUpdateSmoothTime = 0.5F;
@@ -39,7 +39,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 void ConveyorHeight::UpdateConveyorTargetWithThreshold(float curWeight, float maxWeight, float deadLineY, double now) {
   maxWeightSinceLastUpdate_ = std::max(maxWeightSinceLastUpdate_, curWeight);
-  if (now - lastTargetUpdateTime_ < kTargetUpdateInterval) return;
+  if (now - lastTargetUpdateTime_ < TARGET_UPDATE_INTERVAL) return;
 
   const bool hasRisen = curWeight > previousWeight_;
   const bool hasFallen = maxWeightSinceLastUpdate_ - curWeight >= kWeightDecreaseThreshold;

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/drawing/camera.h"
 #include "engine/scene/templates.h"
+#include "engine/tasks/waits.h"
 #include "gameplay/gears/drone.h"
 #include "gameplay/gears/gear_root.h"
 #include "gameplay/gears/hand.h"
@@ -70,8 +71,10 @@ Task<> GameManager::AddGear(E_SkillType skillType, int targetLevel) {
   }
 
   const GearData& gearData = GearData::GearDataMap[row->gear_idx];
+  // The look is chosen after the wait, since the gear's upgrade may be taken in the same frame as the gear.
+  co_await NextFrame();
   const Handle<GameObject> object =
-      co_await Templates::InstantiateAsync(GetAddrKey(gearData), gearData.on_conveyor ? conveyorArea : gearArea);
+      Templates::Instantiate(GetAddrKey(gearData), (gearData.on_conveyor ? conveyorArea : gearArea).Get());
   auto* gear = object->GetComponent<GearRoot>();
   if (!gear) {
     LogError("기어 컴포넌트를 찾을 수 없습니다: {0}", gearData.addr_key);

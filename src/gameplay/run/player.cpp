@@ -41,7 +41,7 @@ void Player::CheckDanger() {
     PlayAnimSafe(kIdle);
     isDangerous_ = false;
   }
-  Run().GetUI().ShowWarningAlert(isDangerous_);
+  Run().GetUI().ShowWarningAlert(isDangerous_ && Run().IsPlaying());  // the burn may have ended the run
 }
 
 void Player::GatherDanger() {

@@ -145,6 +145,19 @@ TEST_F(PressTest, ALoneSmallObjectCaughtInTheAirFallsOntoTheSawAndThePressGoesOn
   StepUntilState(Crushing);
 }
 
+TEST_F(PressTest, ASmallObjectThatLandsOnTheClosedPlatesDoesNotHoldUpThePress) {
+  StartWithoutSaw();
+  DestructibleObject& between = Drop({0, 3.5F});
+  between.Object().SetLocalScale(0.3F);
+  Press().StartPress();
+  StepFor(1500ms);
+  Drop({0, 7}).Object().SetLocalScale(0.4F);
+  StepFor(1500ms);
+  ASSERT_EQ(Press().GetState(), Pressing);
+  between.Kill();
+  StepUntilState(Stop);
+}
+
 TEST_F(PressTest, AFrozenRemnantTurnsAboutItselfAndNotDownIntoTheBelt) {
   StartWithoutSaw();
   DestructibleObject& remnant = Drop({0, 5}, kFridge);

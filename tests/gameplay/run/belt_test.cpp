@@ -72,6 +72,7 @@ TEST_F(BeltTest, AFullBeltBurnsThePlayerEveryTwoSecondsUntilTheRunIsLost) {
   EXPECT_EQ(Run().GetGameState(), E_GameState::End);
   EXPECT_FALSE(Run().IsWon());
   EXPECT_FALSE(healthBar->Object().ActiveSelf());
+  EXPECT_FALSE(hud->isWarning);
 }
 
 TEST_F(BeltTest, APauseBurnsNothingAndHealingStopsAtFullHealth) {

@@ -9,6 +9,7 @@ namespace scrapline {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using enum E_SkillType;
 
 struct SkillsTest : RunTest {
@@ -72,6 +73,12 @@ TEST_F(SkillsTest, AnUpgradeRebuildsItsGearsInTheirPlaces) {
                                                    "CircularSaw_Upgrade_A 2", "CircularSaw_Upgrade_A -4"));
   EXPECT_THAT(Placed(E_GearType::Slicer), ElementsAre("Slicer_Upgrade_A -4.25", "Slicer_Upgrade_A 4.25"));
   EXPECT_EQ(Run().conveyorArea->GetComponentsInChildren<GearRoot>().size(), 4U);
+}
+
+TEST_F(SkillsTest, AGearTakenTogetherWithItsUpgradeComesInTheNewLook) {
+  Run().AddSkill(std::ranges::find(SkillData::SkillDataList, Saw_Add, &SkillData::skill_type)->index);
+  TakeCard(Saw_Upgrade_A);
+  EXPECT_THAT(Placed(E_GearType::Saw), UnorderedElementsAre("CircularSaw_Upgrade_A 0", "CircularSaw_Upgrade_A -2"));
 }
 
 TEST_F(SkillsTest, ClawsFillTheirSlotsAndThenTheMiddle) {

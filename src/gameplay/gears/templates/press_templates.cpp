@@ -17,9 +17,7 @@ constexpr float kRodY = 1.45F;      // what lands on top of the block seems to l
 class PlatformFollower : public Component {
  protected:
   void Start() override { Follow(); }
-  void FixedUpdate() override {
-    if (Run().IsPlaying()) Follow();  // it falls when the run is lost
-  }
+  void FixedUpdate() override { Follow(); }
 
  private:
   void Follow() const {
