@@ -1,5 +1,6 @@
 #include "engine/particles/floating_numbers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/random.h"
@@ -13,7 +14,20 @@ namespace {
 const Ramp<float> kScaleOverLife{{0, 0.6F}, {0.1F, 1.25F}, {0.25F, 1}, {0.75F, 1}, {1, 0.7F}};
 const Ramp<float> kAlphaOverLife{{0.7F, 1}, {1, 0}};
 
+constexpr float kCoveredFadeSeconds = 0.06F;
+// A line is taller than its digits.
+constexpr float kInkHeightShare = 0.7F;
+
 }  // namespace
+
+Rect FloatingNumbers::Number::Area() const {
+  const Rect view = Camera::MainView();
+  const Vec2 size = text.Layout().size * Vec2{1, kInkHeightShare} * kWorldUnitsPerSize;
+  const float left = 1 - life;
+  Vec2 middle = start + travel * (1 - left * left);
+  middle.x = std::max(view.min.x + size.x / 2, std::min(middle.x, view.max.x - size.x / 2));
+  return Rect::Around(middle, size);
+}
 
 void FloatingNumbers::Prewarm() {
   const auto room = static_cast<std::size_t>(capacity);
@@ -31,6 +45,8 @@ void FloatingNumbers::Show(Vec2 position, std::string_view text) {
   number.start = position + offset;
   number.travel = {Random::Cosmetic().Range(-scatter, scatter), rise};
   number.life = 0;
+  number.isCovered = false;
+  number.presence = 1;
 }
 
 void FloatingNumbers::RetireOldest() {
@@ -40,24 +56,34 @@ void FloatingNumbers::RetireOldest() {
 
 void FloatingNumbers::OnDisable() { showing_.clear(); }
 
+void FloatingNumbers::MarkCovered() {
+  std::vector<Rect> taken;
+  taken.reserve(showing_.size());
+  for (auto number = showing_.rbegin(); number != showing_.rend(); ++number) {
+    if (number->isCovered) continue;
+    const Rect area = number->Area();
+    number->isCovered = std::ranges::any_of(taken, [&area](const Rect& newer) { return newer.Overlaps(area); });
+    if (!number->isCovered) taken.push_back(area);
+  }
+}
+
 void FloatingNumbers::Update() {
-  for (Number& number : showing_) number.life += Time::Delta() / static_cast<float>(lifetime.count());
+  MarkCovered();
+  for (Number& number : showing_) {
+    number.life += Time::Delta() / static_cast<float>(lifetime.count());
+    if (number.isCovered) number.presence -= Time::Delta() / kCoveredFadeSeconds;
+  }
   while (!showing_.empty() && showing_.front().life >= 1) RetireOldest();
 }
 
 void FloatingNumbers::Draw(DrawList& list) {
-  const Rect view = Camera::MainView();
   for (Number& number : showing_) {
-    const float left = 1 - number.life;
-    Vec2 position = number.start + number.travel * (1 - left * left);
-    const float halfWidth = number.text.Layout().size.x * kWorldUnitsPerSize / 2;
-    position.x = std::max(view.min.x + halfWidth, std::min(position.x, view.max.x - halfWidth));
-
+    if (number.presence <= 0) continue;
     // Rendered once at its resting size; the pop only scales that.
     const Mesh& mesh = number.text.MeshFor(list.PixelsPerUnit() * kWorldUnitsPerSize);
     const float scale = kScaleOverLife.At(number.life) * kWorldUnitsPerSize;
-    list.Add(mesh, Affine::Place(list.SnapToPixel(position), 0, {scale, scale}),
-             kWhite.WithAlpha(kAlphaOverLife.At(number.life)));
+    list.Add(mesh, Affine::Place(list.SnapToPixel(number.Area().Center()), 0, {scale, scale}),
+             kWhite.WithAlpha(kAlphaOverLife.At(number.life) * number.presence));
   }
 }
 

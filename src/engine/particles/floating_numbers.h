@@ -10,7 +10,8 @@
 namespace scrapline {
 
 // One kind of floating number: short texts that pop up at a place in the world, rise and fade, on game time. They
-// need no scene objects of their own.
+// need no scene objects of their own. One that a newer number comes to cover fades at once, so that a flurry stays
+// readable.
 class FloatingNumbers : public Drawable {
  public:
   // The unit of `style.size` and of "<size=N>": a size of 3 is 25 canvas units.
@@ -41,9 +42,15 @@ class FloatingNumbers : public Drawable {
     Vec2 start;
     Vec2 travel;
     float life = 0;  // 0 to 1
+    bool isCovered = false;
+    float presence = 1;  // falls to 0 once it is covered
+
+    // In the world, at its resting size, and inside the view's sides.
+    Rect Area() const;
   };
 
   void RetireOldest();
+  void MarkCovered();
 
   std::vector<Number> showing_;  // the oldest first
   std::vector<Number> spare_;    // kept for their memory

@@ -8,6 +8,9 @@ namespace {
 constexpr std::u32string_view kNeverFirst =
     U"!%),.:;?]}…、。，．・：；！？％）］｝」』】〉》〕〜～ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 constexpr std::u32string_view kNeverLast = U"([{（［｛「『【〈《〔";
+constexpr std::u32string_view kEndsClause = U"、，。：！？）」";
+
+bool IsHiragana(char32_t code) { return code >= 0x3041 && code <= 0x3096; }
 
 bool IsIn(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
 
@@ -28,6 +31,13 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (before == U'-') return after < U'0' || after > U'9';
   if (!IsWrittenWithoutSpaces(before) && !IsWrittenWithoutSpaces(after)) return false;
   return !IsIn(kNeverFirst, after) && !IsIn(kNeverLast, before);
+}
+
+bool EndsPhrase(char32_t before, char32_t after) {
+  if (!IsWrittenWithoutSpaces(before) && !IsWrittenWithoutSpaces(after)) return true;
+  if (IsBlank(before) || IsIn(kEndsClause, before)) return true;
+  const bool isPolitePrefix = before == U'お' || before == U'ご';
+  return IsHiragana(before) && !isPolitePrefix && !IsHiragana(after);
 }
 
 }  // namespace scrapline

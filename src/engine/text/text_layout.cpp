@@ -12,7 +12,7 @@ namespace {
 constexpr float kAscent = 0.97F;
 constexpr float kDescent = 0.23F;
 
-constexpr int kShrinkSearchSteps = 7;
+constexpr int kSearchSteps = 7;
 // Lets a text fit a box that was made from its preferred size, in spite of rounding.
 constexpr float kSlack = 1.001F;
 
@@ -29,6 +29,7 @@ struct Paragraph {
   std::vector<Line> lines;
   Vec2 size;
   bool splitsWord = false;
+  int splitPhrases = 0;
 
   bool FitsIn(Vec2 room) const { return size.x <= room.x && size.y <= room.y; }
 };
@@ -49,7 +50,7 @@ class LineBreaker {
   Paragraph Break(float maxWidth) const {
     Paragraph paragraph;
     for (std::size_t begin = 0; begin < text_.size();) {
-      Line line = Measure(begin, EndOfLine(begin, maxWidth, paragraph.splitsWord));
+      Line line = Measure(begin, EndOfLine(begin, maxWidth, paragraph));
       const float gap = paragraph.lines.empty() ? 0 : (style_.lineSpacing - 1) * (kAscent + kDescent) * line.fontSize;
       line.baseline = paragraph.size.y + gap + kAscent * line.fontSize;
       paragraph.size = {std::max(paragraph.size.x, line.width), line.baseline + kDescent * line.fontSize};
@@ -62,16 +63,22 @@ class LineBreaker {
   float OffsetInLine(const Line& line, std::size_t index) const { return starts_[index] - starts_[line.begin]; }
 
  private:
-  std::size_t EndOfLine(std::size_t begin, float maxWidth, bool& splitsWord) const {
+  std::size_t EndOfLine(std::size_t begin, float maxWidth, Paragraph& paragraph) const {
     std::size_t lastChance = begin;
+    std::size_t lastGoodChance = begin;
     for (std::size_t i = begin; i < text_.size(); ++i) {
       const char32_t code = text_[i].code;
       if (code == U'\n') return i + 1;
       if (!style_.wrap || i == begin || IsBlank(code)) continue;
-      if (MayBreakBetween(text_[i - 1].code, code)) lastChance = i;
+      if (const char32_t before = text_[i - 1].code; MayBreakBetween(before, code)) {
+        lastChance = i;
+        if (!style_.tidyLines || EndsPhrase(before, code)) lastGoodChance = i;
+      }
       if (ends_[i] - starts_[begin] <= maxWidth) continue;
+      if (lastGoodChance > begin) return lastGoodChance;
+      ++paragraph.splitPhrases;
       if (lastChance > begin) return lastChance;
-      splitsWord = true;
+      paragraph.splitsWord = true;
       return i;
     }
     return text_.size();
@@ -103,11 +110,28 @@ float ScaleToFit(const LineBreaker& breaker, Vec2 room, float least) {
   };
   if (least >= 1 || fitsAt(1)) return 1;
   float tooLarge = 1;
-  for (int step = 0; step < kShrinkSearchSteps; ++step) {
+  for (int step = 0; step < kSearchSteps; ++step) {
     const float middle = (least + tooLarge) / 2;
     (fitsAt(middle) ? least : tooLarge) = middle;
   }
   return least;
+}
+
+// As narrow as it gets without another line or a worse break, so that no stub is left over for the last line.
+Paragraph EvenOut(const LineBreaker& breaker, Paragraph paragraph) {
+  if (paragraph.lines.size() < 2 || paragraph.splitsWord) return paragraph;
+  float tooNarrow = paragraph.size.x / 2;
+  for (int step = 0; step < kSearchSteps; ++step) {
+    const float middle = (tooNarrow + paragraph.size.x) / 2;
+    Paragraph narrower = breaker.Break(middle);
+    if (narrower.lines.size() > paragraph.lines.size() || narrower.splitsWord ||
+        narrower.splitPhrases > paragraph.splitPhrases) {
+      tooNarrow = middle;
+    } else {
+      paragraph = std::move(narrower);
+    }
+  }
+  return paragraph;
 }
 
 // The share of the spare room that lies to the left of the text, or above it.
@@ -124,7 +148,8 @@ TextLayout LayOutText(std::span<const StyledCharacter> text, const TextStyle& st
   const LineBreaker breaker(text, style);
   const Vec2 room{Limit(box.Size().x), Limit(box.Size().y)};
   const float scale = style.minSize > 0 ? ScaleToFit(breaker, room, style.minSize / style.size) : 1;
-  const Paragraph paragraph = breaker.Break(room.x / scale);
+  Paragraph paragraph = breaker.Break(room.x / scale);
+  if (style.tidyLines) paragraph = EvenOut(breaker, std::move(paragraph));
 
   TextLayout layout{.size = paragraph.size * scale,
                     .scale = scale,

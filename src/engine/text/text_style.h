@@ -23,6 +23,8 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool wrap = true;
+  // Wraps as a typesetter would: into lines of about one length, and between phrases where it can.
+  bool tidyLines = false;
   bool richText = true;
   float lineSpacing = 1;
 

@@ -10,11 +10,11 @@ inline constexpr const char* kEtcLayer = "Etc";        // effects
 // Sorting orders on the default sorting layer, back to front.
 struct DrawOrder {
   static constexpr int kBackdrop = -10;
-  static constexpr int kDeck = 5;
   static constexpr int kObjects = 10;
   static constexpr int kDebris = 11;
   static constexpr int kChunks = 12;
   static constexpr int kGears = 20;
+  static constexpr int kDeck = 21;  // its wall keeps the largest saws off the operator
   static constexpr int kProjectiles = 21;
   static constexpr int kDrone = 22;
   static constexpr int kBelt = 23;

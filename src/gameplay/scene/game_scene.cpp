@@ -47,7 +47,8 @@ void BuildNumbers(GameObject& numbers, GameManager& run) {
   run.playerDmg->lifetime = 1s;
   run.playerDmg->rise = 1.8F;
   run.expAmount = AddNumbers(numbers, "ExpAmount", 4, palette::kGreen);
-  run.expAmount->offset = {0, 1.9F};  // from the foot of the can to its mouth
+  run.expAmount->offset = {0, 2.2F};  // from the foot of the can to just above its rim
+  run.expAmount->rise = 0.8F;
   run.expAmount->capacity = 12;
 }
 

@@ -33,12 +33,18 @@ inline constexpr float kBannerHeight = 100;  // at the foot of the game scene
 
 // Outlined, for captions, numbers and anything over art. Like BodyStyle, it wraps and shrinks to fit its box.
 inline TextStyle LabelStyle(float size, Color color = kWhite, TextAlign align = TextAlign::Center) {
-  return {.size = size, .minSize = kSmallestText, .color = color, .outlineWidth = kTextOutlineWidth, .align = align};
+  return {.size = size,
+          .minSize = kSmallestText,
+          .color = color,
+          .outlineWidth = kTextOutlineWidth,
+          .align = align,
+          .tidyLines = true};
 }
 
 // For sentences on a panel.
 inline TextStyle BodyStyle(float size = 30, Color color = palette::kPaleSteel, TextAlign align = TextAlign::Center) {
-  return {.size = size, .minSize = kSmallestText, .color = color, .align = align, .lineSpacing = 1.15F};
+  return {
+      .size = size, .minSize = kSmallestText, .color = color, .align = align, .tidyLines = true, .lineSpacing = 1.15F};
 }
 
 inline SpriteRef UiSprite(std::string_view name) { return FindSprite("Atlas_UI", name); }

@@ -26,7 +26,9 @@ void PriceButton::SetAds() const {
 
 void PriceButton::SetInteractable(bool on) const {
   button->SetInteractable(on);
-  priceText->color = on ? kWhite : kUnaffordable;
+  ShowAffordable(on);
 }
+
+void PriceButton::ShowAffordable(bool affordable) const { priceText->color = affordable ? kWhite : kUnaffordable; }
 
 }  // namespace scrapline

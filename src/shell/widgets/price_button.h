@@ -20,6 +20,8 @@ class PriceButton : public Component {
   // For good: a later price does not bring the item's icon back.
   void SetAds() const;
   void SetInteractable(bool on) const;
+  // Only colours the price: the button still takes taps.
+  void ShowAffordable(bool affordable) const;
   void SetRedDot(bool shown) const { redDot->SetActive(shown); }
 
   Button& GetButton() const { return *button; }

@@ -56,6 +56,17 @@ TEST(TextBlockTest, EachLanguageBreaksWhereItsReadersExpect) {
   }
 }
 
+TEST(TextBlockTest, TidyLinesLeaveNoStubAndKeepPhrasesWhole) {
+  const auto tidy = [](const char* text, const char* asWideAs) {
+    return Lines(Block(text, {.tidyLines = true}, {Block(asWideAs).PreferredSize().x, 0}));
+  };
+  EXPECT_EQ(tidy("one one one one", "one one one"), "one one |one one");
+  EXPECT_EQ(tidy("進行状況をクラウドに保存しました。", "進行状況をクラウドに保存しまし"),
+            "進行状況をクラウドに|保存しました。");
+  EXPECT_EQ(tidy("輸送帶的速度 +5%", "輸送帶的速度"), "輸送帶的速度 |+5%");
+  EXPECT_EQ(tidy("ターボスライサー", "ターボスラ"), "ターボス|ライサー");
+}
+
 TEST(TextBlockTest, ShrinksOnlyAsFarAsItMustAndRatherThanSplitAWord) {
   const TextStyle style{.size = 40, .minSize = 20};
   const Vec2 full = Block("Электроэнергия", style).PreferredSize();

@@ -2,6 +2,7 @@
 
 #include "screens/hud/in_game_upgrade_toast.h"
 #include "screens/hud/ui_in_game.h"
+#include "shell/effects/tile_component.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/motion.h"
 
@@ -16,16 +17,22 @@ AnimationState& PlayWhenActivated(GameObject& object, Seconds length) {
   return animator.State("Show", length);
 }
 
+void AddRunningStripes(GameObject& band, const Placement& edge, TileComponent::MoveDir direction) {
+  Image& stripes = AddDecoration(band, "Stripes", edge, "hazard_tile");
+  stripes.type = ImageType::Tiled;
+  stripes.material = std::make_shared<ImageMaterial>();
+  auto& scroll = stripes.Object().AddComponent<TileComponent>();
+  scroll.direction = direction;
+  scroll.moveSpeed = 1.5F;
+}
+
 }  // namespace
 
 void AddWaveAlert(UI_InGame& hud) {
   GameObject& alert = AddRect(hud.Object(), "waveAlert", Placement::At(Anchor::kTop, {0, -286}, {750, 104}));
   AddPlainImage(alert, "Band", Placement::Fill(), palette::kOutline.WithAlpha(0.75F)).raycastTarget = false;
-  for (const Placement& edge : {Placement::AlongTop(12), Placement::AlongBottom(12)}) {
-    Image& stripes = AddDecoration(alert, "Stripes", edge, "hazard");
-    stripes.type = ImageType::Tiled;
-    stripes.spriteScale = 12.0F / 28;
-  }
+  AddRunningStripes(alert, Placement::AlongTop(12), TileComponent::MoveDir::RightBottom_To_LeftTop);
+  AddRunningStripes(alert, Placement::AlongBottom(12), TileComponent::MoveDir::LeftTop_To_RightBottom);
   Text& text = AddText(alert, "Text", Placement::Sized({680, 76}), "", LabelStyle(54, palette::kYellow));
   PlayWhenActivated(alert, 1500ms)
       .ScaleY(alert, {{0, 0}, {0.1F, 1, Ease::OutBack}, {0.9F, 1}, {1, 0, Ease::InQuad}})

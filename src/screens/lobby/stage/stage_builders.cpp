@@ -8,6 +8,7 @@
 #include "screens/lobby/stage/robot_pictures.h"
 #include "screens/lobby/tab_page.h"
 #include "screens/lobby/welcome/welcome_builders.h"
+#include "shell/effects/text_type_animation.h"
 #include "shell/kit/motion.h"
 #include "shell/kit/popup_frame.h"
 #include "shell/kit/scale_to_fit.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr float kHeaderHeight = 124;
 constexpr float kControlsHeight = 336;
 constexpr Vec2 kRobotRoom{660, 700};  // with its stand
+
+// Faster than anyone reads, so that nobody waits for it.
+constexpr float kLettersPerSecond = 70;
 
 int LongestChapter() {
   int stages = robot_pictures::kParts;
@@ -187,7 +191,10 @@ void BuildMakeInfo(GameObject& root) {
       BuildDialog(root.AddComponent<RootPopup>(), {660, 780}, "Popup/MakeInfo_Title", CloseButton::None);
   AddIcon(dialog.panel, "Picture", Placement::AlongTop(280, 72, 70), FindSprite("Atlas_Popup", "make_info"));
   GameObject& well = AddPanel(dialog.panel, "Well", Placement::Fill({36, 168, 36, 368}), "panel_inset");
-  AddTermText(well, "Message", Placement::Fill({24, 14, 24, 14}), "Popup/MakeInfo_Desc", BodyStyle());
+  Text& message = AddTermText(well, "Message", Placement::Fill({24, 14, 24, 14}), "Popup/MakeInfo_Desc", BodyStyle());
+  auto& typing = message.Object().AddComponent<TextTypeAnimation>();
+  typing.delay = 0.2F;
+  typing.duration = kLettersPerSecond;
   AddTextButton(dialog.panel, kCloseButtonTag, Placement::At(Anchor::kBottom, {0, 96}, {300, 104}), Tone::Green,
                 "Common/Common_Positive")
       .Object()

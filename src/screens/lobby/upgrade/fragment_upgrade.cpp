@@ -94,7 +94,10 @@ void Fragment_Upgrade::OnDestroy() {
 
 void Fragment_Upgrade::ShowLeverTitle() const { pullBtn->SetTitle(Format(Translate("Common/Common_Gacha"), 1)); }
 
-void Fragment_Upgrade::UpdateRedDot() const { pullBtn->SetRedDot(CanAffordCapsule()); }
+void Fragment_Upgrade::UpdateRedDot() const {
+  pullBtn->SetRedDot(CanAffordCapsule());
+  pullBtn->ShowAffordable(CanAffordCapsule());
+}
 
 // A short tap leaves its capsule in the tray, so the machine says how to get at it.
 void Fragment_Upgrade::UpdateInfoText() const {
