@@ -9,8 +9,7 @@
 namespace scrapline {
 namespace {
 
-// What the lobby shows comes first; the others follow by name.
-constexpr std::array<std::string_view, 4> kSoonestNeeded{"Atlas_Lobby", "Atlas_Backdrop", "Atlas_Item", "Atlas_Popup"};
+constexpr std::array<std::string_view, 3> kLobbyAtlases{"Atlas_Lobby", "Atlas_Backdrop", "Atlas_Item"};
 
 std::vector<TextureRef> PagesOf(std::string_view atlasName) {
   std::vector<TextureRef> pages;
@@ -25,11 +24,11 @@ std::vector<TextureRef> PagesOf(std::string_view atlasName) {
 void PreloadAtlases(WindowRenderer& renderer) {
   // The first frame needs the kit anyway. Its pixels stay, or the first greyed-out widget would decode them again.
   for (const TextureRef& page : PagesOf("Atlas_UI")) page->Pixels();
+  for (const std::string_view name : kLobbyAtlases) renderer.Preload(PagesOf(name));
   if (!renderer.HasGraphicsCard()) return;
-
-  std::vector<std::string> names = AssetStore::Get().AtlasesLabelled(kEssentialAtlasLabel);
-  std::ranges::stable_sort(names, {}, [](const std::string& name) { return std::ranges::find(kSoonestNeeded, name); });
-  for (const std::string& name : names) renderer.Preload(PagesOf(name));
+  for (const std::string& name : AssetStore::Get().AtlasesLabelled(kEssentialAtlasLabel)) {
+    if (std::ranges::count(kLobbyAtlases, name) == 0) renderer.Preload(PagesOf(name));
+  }
 }
 
 }  // namespace scrapline
