@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "engine/background.h"
 
 namespace scrapline {
 namespace {
@@ -123,7 +124,7 @@ class AudioOutput::Device {
   }
 
   Samples SamplesOf(const AudioClip& clip) {
-    if (clip.length > kLongestKept) return std::async(std::launch::async, Read, clip.path);
+    if (clip.length > kLongestKept) return RunSdlJobInBackground([path = clip.path] { return Read(path); });
     Samples& kept = keptSamples_[clip.path];
     if (!kept.valid()) kept = std::async(std::launch::deferred, Read, clip.path);
     kept.wait();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/background.h"
 #include "engine/drawing/mipmaps.h"
 
 namespace scrapline {
@@ -62,7 +63,7 @@ void Rasteriser::AdvancePreload() {
   if (preloads_.empty()) return;
   const TextureRef next = preloads_.front();
   if (next->uploadedBy_ != id_ && next->pixels_.Area().IsEmpty()) {
-    decoding_ = std::async(std::launch::async, Bitmap::Load, next->path_);
+    decoding_ = RunSdlJobInBackground([path = next->path_] { return Bitmap::Load(path); });
     return;
   }
   preloads_.erase(preloads_.begin());
