@@ -10,6 +10,7 @@
 #include "screens/lobby/upgrade/upgrade_builders.h"
 #include "screens/lobby/welcome/welcome_builders.h"
 #include "shell/kit/kit.h"
+#include "shell/tutorial/one_hint_at_a_time.h"
 
 namespace scrapline {
 namespace {
@@ -91,6 +92,7 @@ void BuildLobbyScene(GameObject& root) {
   root.AddChild("Main Camera").AddComponent<Camera>();
   GameObject& view = root.AddChild(UI_Lobby::kObjectName);
   auto& lobby = view.AddComponent<UI_Lobby>();
+  view.AddComponent<OneHintAtATime>();
 
   GameObject& pages = AddCanvas(view.AddChild("TabCanvas")).Object();
   lobby.fragmentAbility = AddAbilityTab(pages);
