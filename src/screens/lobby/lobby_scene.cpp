@@ -11,6 +11,7 @@
 #include "screens/lobby/welcome/welcome_builders.h"
 #include "shell/kit/kit.h"
 #include "shell/tutorial/one_hint_at_a_time.h"
+#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -48,6 +49,8 @@ void AddMenuTab(UI_Lobby& lobby, const MenuEntry& entry) {
   object.SetActive(entry.isShown);
   object.AddComponent<Button>().transition = ButtonTransition::None;
   object.AddComponent<DefaultButton>();
+  // The tab above the bar keeps its buttons close to it.
+  object.AddComponent<PointedFrom>().arrowScale = 0.7F;
   lobby.navTabLayoutElements.emplace_back(object.AddComponent<LayoutElement>())->flexibleSize = {1, 0};
 
   GameObject& iconGroup = AddRect(object, "IconGroup", Placement::Centered({}, {112, 112}));
