@@ -116,7 +116,7 @@ void BuildTapCue(GameObject& root) {
       .Track({{0, 1}, {0.5F, 0.45F}, {1, 1}}, [&glow](float alpha) { glow.color.a = alpha; })
       .Loop();
 
-  // A glove taps its lower left corner, below the rim, where it hides nothing of the thing itself.
+  // A glove taps it near its lower left corner. The hand hangs below, where it hides nothing of the thing itself.
   const SpriteRef glove = UiSprite("hand");
   Placement fingertip = Placement::At(Anchor::kBottomLeft, {64, 8}, {92, 104});
   if (glove) fingertip.pivot = glove->pivot;
