@@ -97,6 +97,11 @@ TEST_F(FolderBackendTest, NoDocumentIsReadThroughALinkNorWrittenThroughOne) {
   std::filesystem::create_directories(folder / "settings");
   ASSERT_EQ(mkfifo((folder / "settings/version.json").c_str(), 0600), 0);
   EXPECT_FALSE(CanRead({"settings", "version"}));
+
+  std::filesystem::remove_all(own.parent_path());
+  std::filesystem::create_directory_symlink(elsewhere.Path(), own.parent_path());
+  EXPECT_FALSE(CanWrite({"user_data", ann}));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / (ann + ".json")));
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ std::string FolderDocuments::FileFor(const DocumentPath& path, Access access) co
   const bool isPublic = path.collection == "settings" && access == Access::Read;
   const bool isOwn = path.collection == "user_data" && user && user->userId == path.name;
   if (!IsPlainWord(path.name) || !(isPublic || isOwn)) throw std::runtime_error("permission denied");
-  return context_.BackendFolder() + "/" + path.collection + "/" + path.name + ".json";
+  // The folder that others share may be a link, but nothing in it is followed out of it.
+  const std::string collection = context_.BackendFolder() + "/" + path.collection;
+  if (std::filesystem::is_symlink(collection)) throw std::runtime_error(collection + " is a link");
+  return collection + "/" + path.name + ".json";
 }
 
 void FolderDocuments::Read(const DocumentPath& path, Reply<DocumentSnapshot> reply) {
