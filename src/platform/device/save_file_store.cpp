@@ -110,6 +110,8 @@ void SaveFileStore::WriteImage(const Image& image) {
 
 void SaveFileStore::WriteSealed(const std::string& sealed) {
   try {
+    // The next load would set it aside.
+    if (sealed.size() > kMaxFileBytes) throw std::runtime_error("the save is larger than any save may be");
     std::erase_if(unopened_, [](const std::string& file) { return !IsThere(file); });
     if (!unopened_.empty()) {
       throw std::runtime_error(fmt::format("{} could not be opened, and nothing is written over it", unopened_[0]));

@@ -65,11 +65,13 @@ TEST(Device, AStartRemovesWhatTheWritesOfAnEndedProcessLeftInItsFolder) {
   TestDevice device;
   const TemporaryFolder elsewhere;
   WriteFileAtomically(elsewhere.Path() / "target", "kept");
-  const std::map<std::string, bool> kept{
-      {"save.dat.tmp-Ab12Cd", false},      {"preferences.json.tmp-000000", false},
-      {"save.dat", true},                  {"notes.tmp-12", true},
-      {"save.dat.tmp-Ab12Cd.old", true},   {"backend/user_data/ann.json.tmp-abcdef", true},
-      {"link.tmp-AAAAAA", true}};
+  const std::map<std::string, bool> kept{{"save.dat.tmp-Ab12Cd", false},
+                                         {"preferences.json.tmp-000000", false},
+                                         {"save.dat", true},
+                                         {"notes.tmp-12", true},
+                                         {"save.dat.tmp-Ab12Cd.old", true},
+                                         {"backend/user_data/ann.json.tmp-abcdef", true},
+                                         {"link.tmp-AAAAAA", true}};
   for (const auto& [name, isKept] : kept) {
     const std::filesystem::path file = device.Folder() / name;
     std::filesystem::create_directories(file.parent_path());

@@ -257,7 +257,8 @@ TEST_F(SaveFile, RestoresTheRawContentOfAnotherDevice) {
 TEST_F(SaveFile, AFailedRestoreOrWriteChangesNothing) {
   Save(1);
   const std::string deep = R"({"coins":2,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-  for (const std::string& bad : {std::string(), std::string("{"), std::string(R"({"coins":[]})"), deep}) {
+  const std::string huge = R"({"coins":2,"x":")" + std::string(SaveFileStore::kMaxFileBytes, 'x') + "\"}";
+  for (const std::string& bad : {std::string(), std::string("{"), std::string(R"({"coins":[]})"), deep, huge}) {
     EXPECT_ANY_THROW(store.Restore(bad, RequireCoins));
   }
   {
