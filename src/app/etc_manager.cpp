@@ -95,11 +95,12 @@ Task<> EtcManager::SaveGameDataAsync() {
   lastSaveTime_ = RealNow();
 }
 
-// Once for each run of failed saves, whoever saved. It waits for another alert to be read, which would otherwise
-// replace it.
+// Once for each run of failed saves, whoever saved. It waits for the start to tell of its own troubles, and for
+// another alert to be read, since either would replace it.
 void EtcManager::TellOfFailedSave() {
   PopupManager& popups = *PopupManager::Instance();
-  if (!HasRecord() || popups.IsShowDialog("PopupAlert")) return;
+  const bool isStarting = Scene::Current().Name() != kLobbyScene && !IsInGameScene();
+  if (!HasRecord() || isStarting || popups.IsShowDialog("PopupAlert")) return;
   if (Device::Current().GetSaveFile().TakeWriteFailure()) popups.ShowAlert(Translate(kSaveFailedTerm), {}, true);
 }
 
