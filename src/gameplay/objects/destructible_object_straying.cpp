@@ -9,19 +9,24 @@ namespace {
 
 // Twice the belt's own pace, so that it wins against a pile that the other half pushes outward.
 constexpr float kHomingSpeed = 2;  // units per second
+// The press's plates stand over the outer half unit of each side while they rest, and stop nothing there, so a thing
+// that lay under one would show through it.
+constexpr float kPostWidth = 0.5F;
 
 }  // namespace
 
-// Whatever sticks out past a side is walked back in, unless it is wider than the view.
+// Whatever sticks out past a side, or into a post, is walked back in, unless it is wider than the room between.
 void DestructibleObject::ComeBackIntoView() {
   if (isDragging_ || !rb_ || !sr_ || !rb_->IsSimulated() || rb_->type != BodyType::Dynamic || !Run().IsPlaying())
     return;
   const Rect view = Camera::MainView();
-  if (sr_->Bounds().min.x >= view.min.x && sr_->Bounds().max.x <= view.max.x) return;  // spares the colliders
+  const float left = view.min.x + kPostWidth;
+  const float right = view.max.x - kPostWidth;
+  if (sr_->Bounds().min.x >= left && sr_->Bounds().max.x <= right) return;  // spares the colliders
 
   const Rect box = GetCombinedBounds(Object().Position());
-  const bool pastLeft = box.min.x < view.min.x;
-  const bool pastRight = box.max.x > view.max.x;
+  const bool pastLeft = box.min.x < left;
+  const bool pastRight = box.max.x > right;
   if (pastLeft == pastRight) return;
   Vec2& velocity = rb_->velocity;
   velocity.x = pastLeft ? std::max(velocity.x, kHomingSpeed) : std::min(velocity.x, -kHomingSpeed);
