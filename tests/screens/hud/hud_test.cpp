@@ -40,8 +40,14 @@ TEST_F(HudTest, TheWaveBarKeepsToAFewCellsHoweverLongTheStage) {
   struct Case {
     int maxWave, cells, wavesPerCell, wavesOfLastCell;
   };
+  Templates::Register("NoRun", [](GameObject&) {});
   for (const auto [maxWave, cells, wavesPerCell, wavesOfLastCell] :
        {Case{2, 2, 1, 1}, Case{10, 10, 1, 1}, Case{20, 20, 1, 1}, Case{21, 11, 2, 1}, Case{100000, 20, 5000, 5000}}) {
+    // A run holds on to its stage row, so the rows change only between runs.
+    if (GameManager::Instance()) {
+      Scene::Current().Load("NoRun");
+      StepUntil([] { return !GameManager::Instance(); });
+    }
     EditStages([maxWave](StageData& stage) { stage.max_wave = maxWave; });
     StartEmptyRun();
     const GameObject& bar = *Hud().stageLineContainer;
