@@ -71,7 +71,11 @@ void ResolveObjects() {
 
 void ResolveSkills() {
   EachRow(SkillData::SkillDataList, [](const SkillData& skill, std::size_t position) {
-    if (skill.gear_idx != 0) Resolve(skill, position, "gear_idx", GearData::GearDataMap, skill.gear_idx);
+    if (skill.gear_idx != 0) {
+      Resolve(skill, position, "gear_idx", GearData::GearDataMap, skill.gear_idx);
+    } else if (IsAddSkill(skill.skill_type)) {
+      Refuse(SkillData::kSheetName, position, "gear_idx", fmt::format("{} adds no gear", EnumName(skill.skill_type)));
+    }
   });
   EachRow(SkillSelectData::SkillSelectDataList, [](const SkillSelectData& card, std::size_t position) {
     Resolve(card, position, "skill_idx", SkillData::SkillDataMap, card.skill_idx);

@@ -6,7 +6,7 @@
 //
 //   AbilityCardData.skill_idx      a SkillData row; and a card of every rarity 1 to 5, for the draw
 //   DestObjData.unit_idx           a UnitData row; and the gold and the silver bar
-//   SkillData.gear_idx             a GearData row, or 0 for none
+//   SkillData.gear_idx             a GearData row, or 0 for none; but a skill that adds a gear names one
 //   SkillSelectData.skill_idx      a SkillData row; and an enabled rarity-2 card that adds a gear, for a first choice
 //   StageData.obj_group_list       at least three groups, each with objects; each pair that a level uses holds an
 //                                  object for the waves and a big one for the boss

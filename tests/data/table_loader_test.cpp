@@ -149,6 +149,7 @@ TEST_F(Loading, ADocumentWhoseRowsNameMissingRowsIsRefusedWithThePlace) {
       {set("StageData", "chapter", 11, "5"),
        R"(sheet StageData, row 11, column "chapter": there is no chapter 4 to come before it)"},
       {set("SkillData", "gear_idx", 4, "99"), R"(sheet SkillData, row 4, column "gear_idx": GearData has no row 99)"},
+      {set("SkillData", "gear_idx", 1, "0"), R"(sheet SkillData, row 1, column "gear_idx": Saw_Add adds no gear)"},
       {set("SkillSelectData", "skill_idx", 5, "99999"),
        R"(sheet SkillSelectData, row 5, column "skill_idx": SkillData has no row 99999)"},
       {set("SkillSelectData", "enable", 0, "false"),
