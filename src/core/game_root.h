@@ -45,6 +45,7 @@ class GameRoot final : public Singleton<GameRoot> {
  private:
   void Awake() override;
   void Update() override { LoginProp.Update(); }
+  void LateUpdate() override { UserDataSys.SaveHeldBack(); }
 
   bool isInit_ = false;
 };

@@ -43,6 +43,18 @@ TEST_F(Housekeeping, SavesEveryMinuteOfRealTimeButNotOnPausing) {
   }
 }
 
+// As while a cloud copy is being restored: the save comes when saving is allowed again, not a minute later.
+TEST_F(Housekeeping, AMinutesSaveThatIsRefusedIsMadeAsSoonAsItIsAllowed) {
+  LaunchIntoLobby();
+  GameRoot::UDS().AutoSaveEnable(false);
+  Record().Chapter = 1;
+  RunFor(61s);
+  EXPECT_EQ(SavedChapter(), 0);
+  GameRoot::UDS().AutoSaveEnable(true);
+  RunFor(0.1s);
+  EXPECT_EQ(SavedChapter(), 1);
+}
+
 TEST_F(Housekeeping, QuittingSavesEvenInAFrameThatHasHadItsSave) {
   LaunchIntoLobby();
   Record().Chapter = 1;

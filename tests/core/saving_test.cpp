@@ -97,6 +97,38 @@ TEST_F(Saving, OneSaveAFrameExceptThoseThatMustNotBeDropped) {
   EXPECT_FALSE(Player().Save(true));
 }
 
+// What changes after a frame's first save, such as coins paid after the save of a run's result, is not lost.
+TEST_F(Saving, LaterSavesOfAFrameAreMadeOnceAtItsEnd) {
+  Record().TutorialIdx = 1;
+  EXPECT_TRUE(Player().Save(true));
+  Record().TutorialIdx = 2;
+  EXPECT_FALSE(Player().Save(false));
+  EXPECT_FALSE(Player().Save(true));
+  Record().TutorialIdx = 3;
+  StepFrames();
+  EXPECT_EQ(StoredTutorialStep(), 3);
+  Record().TutorialIdx = 4;
+  StepFrames();
+  EXPECT_EQ(StoredTutorialStep(), 3);
+
+  // Into the cache alone, as it was asked for.
+  StepFrames();
+  EXPECT_TRUE(Player().Save(false));
+  EXPECT_FALSE(Player().Save(false));
+  StepFrames();
+  EXPECT_EQ(StoredTutorialStep(), 3);
+
+  // Not at all, once saving has been turned off in between.
+  StepFrames();
+  EXPECT_TRUE(Player().Save(true));
+  Record().TutorialIdx = 5;
+  EXPECT_FALSE(Player().Save(true));
+  Player().AutoSaveEnable(false);
+  Player().AutoSaveEnable(true);
+  StepFrames();
+  EXPECT_EQ(StoredTutorialStep(), 4);
+}
+
 TEST_F(Saving, ASaveFromAWorkerIsMadeAtTheStartOfTheNextFrame) {
   const Task<bool> saving = RunOnWorker([player = &Player()] { return player->Save(true); });
   Record().TutorialIdx = 4;

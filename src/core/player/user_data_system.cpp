@@ -91,16 +91,26 @@ void UserDataSystem::SendLaunch(bool isNewPlayer) const {
 }
 
 bool UserDataSystem::Save(bool withFile) {
-  if (IsMainThread()) return lastSaveFrame_ != Time::Frame() && SaveIfAllowed(withFile);
-  bool saved = false;
-  Workers::Current().Call([&] { saved = Save(withFile); });
-  return saved;
+  if (!IsMainThread()) {
+    bool saved = false;
+    Workers::Current().Call([&] { saved = Save(withFile); });
+    return saved;
+  }
+  if (lastSaveFrame_ != Time::Frame()) return SaveIfAllowed(withFile);
+  if (saveEnable_) heldBackSave_ = heldBackSave_.value_or(false) || withFile;
+  return false;
 }
 
 bool UserDataSystem::SaveWithoutFail() { return SaveIfAllowed(true); }
 
+void UserDataSystem::SaveHeldBack() {
+  if (const std::optional<bool> withFile = heldBackSave_) SaveIfAllowed(*withFile);
+}
+
 bool UserDataSystem::SaveIfAllowed(bool withFile) {
   if (!saveEnable_ || !GameRoot::Instance()->IsInit()) return false;
+  // Taken first: a store that fails is not tried again every frame, but at the next save.
+  if (withFile || heldBackSave_ == false) heldBackSave_.reset();
   Store(withFile);
   lastSaveFrame_ = Time::Frame();
   return true;

@@ -31,12 +31,20 @@ class UserDataSystem {
   const char* TakeLoadNotice() { return std::exchange(loadNotice_, nullptr); }
 
   // Puts the record into the store's cache and, `withFile`, writes the file; the store's failures are thrown.
-  // The answer is false when the save was dropped: one has been made in this frame, saving is off, or the root is not
-  // initialised. Called from another thread, it waits for the main thread to do it at the start of the next frame.
+  // The answer is false when the save was not made now. It is dropped while saving is off or the root is not
+  // initialised. In a frame that has had a save it is held back, and made once for all such calls at the end of the
+  // frame (SaveHeldBack), so that what changed after the frame's first save still reaches the file.
+  // Called from another thread, it waits for the main thread to do it at the start of the next frame.
   bool Save(bool withFile);
   // Save(true) even when this frame has had one: for quitting and uploading, which no later save makes up for.
   bool SaveWithoutFail();
-  void AutoSaveEnable(bool enable) { saveEnable_ = enable; }
+  // Makes the save that this frame held back, if any. The root calls it once a frame, after the late updates.
+  void SaveHeldBack();
+  // Off, it also forgets a save held back in this frame.
+  void AutoSaveEnable(bool enable) {
+    saveEnable_ = enable;
+    if (!enable) heldBackSave_.reset();
+  }
 
   UserData& GetUD();
   const UserData& GetUD() const;
@@ -141,6 +149,7 @@ class UserDataSystem {
 
   std::optional<UserData> userData_;
   std::optional<std::int64_t> lastSaveFrame_;
+  std::optional<bool> heldBackSave_;  // with the file
   bool saveEnable_ = true;
   const char* loadNotice_ = nullptr;
   Signal<int> pressChargePointChanged_;

@@ -180,7 +180,9 @@ Task<> GameManager::EndGame(bool isWin, bool isFromExit) {
   if (gameState_ == E_GameState::End) co_return;
   gameState_ = E_GameState::End;
   isWon_ = isWin;
+  isQuit_ = isFromExit;
   ui->ShowWarningAlert(false);
+  PayResult(isWin);
 
   if (isWin) {
     player->Celebrate();
@@ -193,10 +195,21 @@ Task<> GameManager::EndGame(bool isWin, bool isFromExit) {
   banner->Object().RequireComponent<ResultBanner>().SetResult(isWin);
   banner->SetOnWillCloseListener(WhileAlive(this, [this, isWin] { ShowResult(isWin); }));
   PutBannerAway();
+}
 
-  isQuit_ = isFromExit;
-  GameRoot::UDS().ClearGame(isWin);
-  GameRoot::UDS().Save(true);
+// The record, the blocks and the coins go into one save. The analytics of a lost run save in the same frame, and the
+// later of the two saves is then made at the frame's end.
+void GameManager::PayResult(bool isWin) {
+  const float wavesSurvived = static_cast<float>(std::max(currentWave_ - 1, 0));
+  const float progress = isWin ? 1 : wavesSurvived / static_cast<float>(Balancing::GetMaxWave());
+  reward_ = Balancing::GetStageRewardAmount(progress);
+
+  UserDataSystem& userData = GameRoot::UDS();
+  offersAdBonus_ = !userData.IsFirstGame() && reward_.ToDouble() >= kLeastRewardForAdBonus;
+  userData.ClearGame(isWin);
+  userData.GetUD().IsFirstGame = false;
+  userData.AddItem(E_ItemType::Coin_A, reward_);
+  userData.Save(true);
 }
 
 // The whole plant falls into the furnace, but for the claws, which hang from above.
@@ -215,19 +228,11 @@ void GameManager::Collapse() {
 }
 
 Task<> GameManager::ShowResult(bool isWin) {
-  const float wavesSurvived = static_cast<float>(std::max(currentWave_ - 1, 0));
-  const float progress = isWin ? 1 : wavesSurvived / static_cast<float>(Balancing::GetMaxWave());
-  const BigNumber amount = Balancing::GetStageRewardAmount(progress);
-
   const auto popup = co_await PopupManager::Instance()->Add(ResultSummary::kPopupKey, E_PopupType::DoNotClose);
-  UserDataSystem& userData = GameRoot::UDS();
   auto& summary = popup->Object().RequireComponent<ResultSummary>();
-  summary.SetReward(E_ItemType::Coin_A, amount);
-  summary.ShowAdsButton(!userData.IsFirstGame() && amount.ToDouble() >= kLeastRewardForAdBonus);
+  summary.SetReward(E_ItemType::Coin_A, reward_);
+  summary.ShowAdsButton(offersAdBonus_);
   summary.ShowClearReward(isWin);
-
-  userData.GetUD().IsFirstGame = false;
-  userData.AddItem(E_ItemType::Coin_A, amount);
 }
 
 }  // namespace scrapline

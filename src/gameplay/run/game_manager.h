@@ -46,7 +46,8 @@ class GameManager : public Component, public RunState {
   // Meaningful once the state is End.
   bool IsWon() const { return isWon_; }
   bool IsSpawning() const { return isSpawning_; }
-  // Only the first call counts.
+  // Only the first call counts. The result and its coins are recorded and saved at once; the banner and the result
+  // popup only show them, so that the app may be ended at any moment after.
   Task<> EndGame(bool isWin, bool isFromExit);
 
   // --- The scene
@@ -154,6 +155,7 @@ class GameManager : public Component, public RunState {
   void Tick();
   bool IsBeltClear();
   void Collapse();
+  void PayResult(bool isWin);
   Task<> ShowResult(bool isWin);
 
   void CheckWave();
@@ -184,6 +186,8 @@ class GameManager : public Component, public RunState {
   const StageData* stageData_ = nullptr;
   bool isQuit_ = false;
   bool isWon_ = false;
+  BigNumber reward_;            // the coins that the run paid
+  bool offersAdBonus_ = false;  // for that reward
 
   int currentWave_ = 0;
   bool isSpawning_ = false;

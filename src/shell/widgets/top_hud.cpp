@@ -11,11 +11,15 @@ void TopHud_Info::SetItem(E_ItemType type) {
   Unbind();
   itemType_ = type;
   icon->sprite = ItemSprite(type);
-  const auto show = [text = text](BigNumber count) {
-    if (text) text->SetText(ToAlphabet(count));
-  };
-  show(GameRoot::UDS().GetItemCount(type));
-  onItemChanged_ = GameRoot::UDS().ICAMng.SetOnItemChangedAction(type, show);
+  Show(GameRoot::UDS().GetItemCount(type));
+  onItemChanged_ = GameRoot::UDS().ICAMng.SetOnItemChangedAction(type, [self = Handle(this)](BigNumber count) {
+    if (self) self->Show(count);
+  });
+}
+
+void TopHud_Info::Show(BigNumber count) const {
+  const TopHud* bar = Object().GetComponentInParent<TopHud>();
+  if (text) text->SetText(ToAlphabet(bar ? count - bar->HeldBack(itemType_) : count));
 }
 
 void TopHud_Info::Unbind() {
@@ -35,6 +39,19 @@ GameObject* TopHud::GetInfoView(E_ItemType type) const {
     if (view->Object().ActiveSelf() && view->GetItemType() == type) return &view->Object();
   }
   return nullptr;
+}
+
+void TopHud::HoldBack(E_ItemType type, BigNumber amount) {
+  BigNumber& held = heldBack_[type];
+  held = held + amount;
+  for (const auto& view : infoViewList_) {
+    if (view->GetItemType() == type) view->Show(GameRoot::UDS().GetItemCount(type));
+  }
+}
+
+BigNumber TopHud::HeldBack(E_ItemType type) const {
+  const auto held = heldBack_.find(type);
+  return held == heldBack_.end() ? BigNumber(0) : held->second;
 }
 
 void TopHud::OnClickOption() { PopupManager::Instance()->Add("PopupOption", E_PopupType::Default).Observe(); }

@@ -10,6 +10,7 @@
 #include "screens/lobby/ui_lobby.h"
 #include "screens/lobby/upgrade/fragment_upgrade.h"
 #include "screens/lobby/upgrade/gear_view_popup.h"
+#include "shell/widgets/top_hud.h"
 #include "support/shell_test.h"
 
 namespace scrapline {
@@ -72,19 +73,22 @@ class CapsuleMachineTest : public ShellTest {
   Handle<Fragment_Upgrade> machine;
 };
 
+// The record has the chips from the pull on, together with the coins that paid for them; the tile shows them as they
+// land.
 TEST_F(CapsuleMachineTest, ATapLeavesItsCapsuleForTheNextTapToOpenAndChipsCountAsTheyLand) {
   OpenTab(500);
   EXPECT_EQ(machine->powerScoreText->GetText(), "00000");
   TapAndWait("pullBtn", 3s);
   EXPECT_EQ(Capsules().size(), 1U);
   EXPECT_EQ(machine->infoText->GetText(), Translate("Lobby/Upgrade_Tap_To_Open"));
+  EXPECT_EQ(Chips(Drone), 10);
+  EXPECT_EQ(Count(E_ItemType::Coin_A), 450);
 
   TapAndWait("pullBtn", 2300ms);
   EXPECT_TRUE(IsBlocked());
-  EXPECT_EQ(Chips(Drone), 0) << "they are still in the air";
+  EXPECT_EQ(machine->myChipObjects[1]->levelText->GetText(), "Lv.1") << "they are still in the air";
+  EXPECT_EQ(machine->powerScoreText->GetText(), "00000");
   WaitForLever();
-  EXPECT_EQ(Chips(Drone), 10);
-  EXPECT_EQ(Count(E_ItemType::Coin_A), 450);
   StepFor(1s);
   EXPECT_EQ(machine->powerScoreText->GetText(), "00100");
   EXPECT_EQ(machine->myChipObjects[1]->levelText->GetText(), "Lv.2");
@@ -162,16 +166,25 @@ class OwedPrizesTest : public CapsuleMachineTest, public testing::WithParamInter
     EXPECT_EQ(Chips(Drone), 10);
     EXPECT_EQ(Count(E_ItemType::Coin_B), 5);
   }
+
+  // All of it, at once.
+  void ExpectShown() const {
+    EXPECT_EQ(machine->myChipObjects[0]->levelText->GetText(), "Lv.4");
+    EXPECT_EQ(machine->myChipObjects[1]->levelText->GetText(), "Lv.2");
+    EXPECT_EQ(machine->powerScoreText->GetText(), "00400");
+    EXPECT_EQ(GameObject::Find("HUDTop")->RequireComponent<TopHud>().HeldBack(E_ItemType::Coin_B), 0);
+  }
 };
 
 // Still closed; with some of the coins landed; with some of the chips landed.
 INSTANTIATE_TEST_SUITE_P(At, OwedPrizesTest, testing::Values(500ms, 2650ms, 3900ms));
 
-TEST_P(OwedPrizesTest, HidingTheTabPaysThemAndFreesTheLobby) {
+TEST_P(OwedPrizesTest, HidingTheTabShowsThemAndFreesTheLobby) {
   machine->Object().SetActive(false);
   ExpectPaidOnce();
   EXPECT_FALSE(IsBlocked());
   machine->Object().SetActive(true);
+  ExpectShown();
   EXPECT_TRUE(Capsules().empty());
   StepFor(8s);
   scene->Destroy();
@@ -179,31 +192,50 @@ TEST_P(OwedPrizesTest, HidingTheTabPaysThemAndFreesTheLobby) {
   ExpectPaidOnce();
 }
 
-TEST_P(OwedPrizesTest, GoingToTheBackgroundPaysThemAndTheShowGoesOn) {
+TEST_P(OwedPrizesTest, GoingToTheBackgroundShowsThemAndTheShowGoesOn) {
   World::Current().applicationPaused.Emit(true);
   ExpectPaidOnce();
+  ExpectShown();
   WaitForLever();
   ExpectPaidOnce();
 }
 
-TEST_P(OwedPrizesTest, QuittingPaysAndSavesThem) {
+TEST_P(OwedPrizesTest, QuittingSavesThem) {
   World::Current().applicationQuitting.Emit();
   Player().AutoSaveEnable(false);
   Restart();
   ExpectPaidOnce();
 }
 
-TEST_F(CapsuleMachineTest, AWaitingCapsuleOutlastsATabChangeAndIsPaidAsTheLobbyIsLeft) {
+TEST_F(CapsuleMachineTest, AWaitingCapsuleOutlastsATabChangeStillClosed) {
   OpenTab(50);
   TapAndWait("pullBtn");
   TapAndWait("tabStage");
   TapAndWait("tabUpgrade");
   EXPECT_EQ(Capsules().size(), 1U);
+  EXPECT_EQ(machine->myChipObjects[1]->levelText->GetText(), "Lv.1");
   TapAndWait("tabStage");
-  EXPECT_EQ(Chips(Drone), 0);
   scene->Destroy();
   StepFrames();
   EXPECT_EQ(Chips(Drone), 10);
+}
+
+TEST_F(CapsuleMachineTest, AGoldCapsulesCoinsReachTheBarAsTheyLand) {
+  Record().UpgradeGearPull = {{3, Saw}};
+  OpenTab(50);
+  const Text& shownCoins = *GameObject::Find("HUDTop")
+                                ->RequireComponent<TopHud>()
+                                .GetInfoView(E_ItemType::Coin_B)
+                                ->RequireComponent<TopHud_Info>()
+                                .text;
+  TapAndWait("pullBtn");
+  EXPECT_EQ(Count(E_ItemType::Coin_B), 5);
+  EXPECT_EQ(Chips(Saw), 30);
+  EXPECT_EQ(shownCoins.GetText(), "0");
+  TapAndWait("pullBtn");
+  WaitForLever();
+  EXPECT_EQ(shownCoins.GetText(), "5");
+  EXPECT_EQ(machine->myChipObjects[0]->levelText->GetText(), "Lv.4");
 }
 
 // --- The tutorial

@@ -136,7 +136,7 @@ void Fragment_Upgrade::ExportCapsule() {
   object.SetLocalRotation(0);
   object.SetActive(true);
   capsuleList_.emplace_back(capsule);
-  OwePrize(capsule);
+  GrantPrize(capsule);
 
   const Vec2 direction{Random::Cosmetic().Range(-kDropSpread, kDropSpread), -1};
   capsule.rb->AddForce(direction.Normalized() * kDropForce);

@@ -1,8 +1,10 @@
 // The capsule machine. Holding the lever buys capsules, which tumble into the tray; letting go opens them, and their
 // chips fly to the gears' tiles.
 //
-// A capsule's prize is owed from the moment it is bought, and paid chip by chip as the chips land. When the show is cut
-// short (the tab is hidden, the lobby left, the app suspended or closed), the rest is paid at once.
+// A capsule's prize goes into the record as it is bought, with the coins that pay for it, so that no save and no end of
+// the app can part the two. The tiles, the power score and the currency bar show it only chip by chip, as the chips
+// land. When the show is cut short (the tab is hidden, the lobby left, the app suspended or closed), they show the rest
+// at once.
 //
 // fragment_upgrade.cpp has the lever, _opening.cpp the show, and _rewards.cpp the payments and the power score.
 #pragma once
@@ -43,6 +45,7 @@ class Fragment_Upgrade : public Component {
   // A hidden burst, which hides again after its last particle.
   UiParticleBurst& GetParticle();
 
+  // A chip of that gear lands on its tile.
   void AddChip(E_GearType type);
   void UpdatePowerScore();
 
@@ -64,7 +67,7 @@ class Fragment_Upgrade : public Component {
   static constexpr int kChipsPerGrade = 10;
   static constexpr int kGoldCoins = 5;
 
-  // What a capsule has yet to pay. A particle that lands after its prize has been settled pays nothing.
+  // What a capsule has yet to show of its prize. A particle that lands after its prize has been settled shows nothing.
   struct Prize {
     Handle<GachaCapsule> capsule;  // until it opens
     E_GearType gear;
@@ -96,12 +99,15 @@ class Fragment_Upgrade : public Component {
   void ContinueTutorial(std::size_t capsulesOpened);
   void InviteAnotherPull();
 
-  void OwePrize(GachaCapsule& capsule);
+  void GrantPrize(GachaCapsule& capsule);
   PrizeRef TakePrizeOutOf(const Handle<GachaCapsule>& capsule);
-  void PayChip(Prize& prize);
-  static void PayCoin(Prize& prize);
+  void ShowChip(Prize& prize);
+  static void ShowCoin(Prize& prize);
+  static void HoldBackCoins(int coins);
   void Settle(bool withClosedCapsules);
   Item_MyChip& TileOf(E_GearType type) const;
+  int ChipsOnTheWay(E_GearType type) const;
+  int ShownPowerScore() const;
   void ShowGearLevels();
   void ShowPowerScore(int score);
   void StopPowerScore();

@@ -114,12 +114,9 @@ Task<> Fragment_Upgrade::Open(Handle<GachaCapsule> capsule) {
 
 void Fragment_Upgrade::ThrowCoins(const GachaCapsule& capsule, const PrizeRef& prize) {
   const GameObject* bar = GameObject::Find("HUDTop");
-  if (!bar) {
-    prize->coins = 0;
-    return;
-  }
+  if (!bar) return;
   UiParticleBurst& burst = ReadyBurst(*frontContainer, capsule.GetIconPos());
-  burst.particleFinished.Connect(this, [prize] { PayCoin(*prize); });
+  burst.particleFinished.Connect(this, [prize] { ShowCoin(*prize); });
   burst.startSize = kCoinSize;
   burst.sprite = ItemSprite(E_ItemType::Coin_B);
   burst.count = kGoldCoins;
@@ -129,7 +126,7 @@ void Fragment_Upgrade::ThrowCoins(const GachaCapsule& capsule, const PrizeRef& p
 
 void Fragment_Upgrade::ThrowChips(const GachaCapsule& capsule, const PrizeRef& prize) {
   UiParticleBurst& burst = ReadyBurst(*capsuleContainer, capsule.GetIconPos());
-  burst.particleFinished.Connect(this, [this, prize] { PayChip(*prize); });
+  burst.particleFinished.Connect(this, [this, prize] { ShowChip(*prize); });
   burst.startSize = kChipSize;
   burst.sprite = capsule.GetSprite();
   burst.count = capsule.GetCapsuleGrade() * kChipsPerGrade;
@@ -174,7 +171,7 @@ void Fragment_Upgrade::ResetMachine() {
   Lobby().SetPreventTouch(false);
 }
 
-// Pays for all that is under way, and clears it away. A capsule that merely waits in the tray stays there.
+// Shows all that is under way, and clears it away. A capsule that merely waits in the tray stays there.
 void Fragment_Upgrade::StopShow() {
   show_.CancelAll();
   Settle(isOpening_);

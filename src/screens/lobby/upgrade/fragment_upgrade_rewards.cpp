@@ -10,12 +10,14 @@
 #include "platform/device/device.h"
 #include "screens/lobby/upgrade/fragment_upgrade.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/widgets/top_hud.h"
 
 namespace scrapline {
 namespace {
 
 constexpr E_ItemType kBonusCoin = E_ItemType::Coin_B;
 constexpr int kFirstSixDigitScore = 100000;
+constexpr int kPowerPerLevel = 100;  // as the balance counts it
 constexpr float kScorePunch = 0.05F;
 constexpr Color kScoreFlash{1, 0.92156863F, 0.015686275F};
 constexpr Color kScoreAfterglow{1, 0.8F, 0};
@@ -24,11 +26,15 @@ constexpr Color kScoreAfterglow{1, 0.8F, 0};
 
 // --- Prizes
 
-void Fragment_Upgrade::OwePrize(GachaCapsule& capsule) {
+void Fragment_Upgrade::GrantPrize(GachaCapsule& capsule) {
   std::erase_if(prizes_, [](const PrizeRef& prize) { return !prize->capsule && prize->chips + prize->coins == 0; });
   const int grade = capsule.GetCapsuleGrade();
-  prizes_.push_back(std::make_shared<Prize>(
+  const PrizeRef& prize = prizes_.emplace_back(std::make_shared<Prize>(
       Prize{capsule, capsule.GetGearType(), grade * kChipsPerGrade, grade == GachaCapsule::kGold ? kGoldCoins : 0}));
+  for (int chip = 0; chip < prize->chips; ++chip) GameRoot::UDS().AddGearChip(prize->gear);
+  HoldBackCoins(prize->coins);
+  if (prize->coins > 0) GameRoot::UDS().AddItem(kBonusCoin, prize->coins);
+  TileOf(prize->gear).SetChipsOnTheWay(ChipsOnTheWay(prize->gear));
 }
 
 Fragment_Upgrade::PrizeRef Fragment_Upgrade::TakePrizeOutOf(const Handle<GachaCapsule>& capsule) {
@@ -41,41 +47,48 @@ Fragment_Upgrade::PrizeRef Fragment_Upgrade::TakePrizeOutOf(const Handle<GachaCa
   throw std::logic_error("the capsule is empty");
 }
 
-void Fragment_Upgrade::PayChip(Prize& prize) {
+void Fragment_Upgrade::ShowChip(Prize& prize) {
   if (prize.chips == 0) return;
   --prize.chips;
   AddChip(prize.gear);
 }
 
-void Fragment_Upgrade::PayCoin(Prize& prize) {
+void Fragment_Upgrade::ShowCoin(Prize& prize) {
   if (prize.coins == 0) return;
   --prize.coins;
-  GameRoot::UDS().AddItem(kBonusCoin, 1);
+  HoldBackCoins(-1);
 }
 
-// Shows nothing, since the screen may be on its way out. It saves, since the last save of a closing app may have been
-// made already.
+// On the currency bar, which shows them as they land. Without the bar there is nothing to keep them off.
+void Fragment_Upgrade::HoldBackCoins(int coins) {
+  if (coins == 0) return;
+  if (const GameObject* bar = GameObject::Find("HUDTop")) bar->RequireComponent<TopHud>().HoldBack(kBonusCoin, coins);
+}
+
+// Shows nothing on the tiles, since the screen may be on its way out. It saves, since the app may be suspended and
+// then ended without notice.
 void Fragment_Upgrade::Settle(bool withClosedCapsules) {
-  bool paid = false;
+  bool shown = false;
   for (const PrizeRef& prize : prizes_) {
     if (prize->capsule && !withClosedCapsules) continue;
-    paid = paid || prize->chips + prize->coins > 0;
-    for (; prize->chips > 0; --prize->chips) GameRoot::UDS().AddGearChip(prize->gear);
-    if (prize->coins > 0) GameRoot::UDS().AddItem(kBonusCoin, std::exchange(prize->coins, 0));
+    shown = shown || prize->chips + prize->coins > 0;
+    prize->chips = 0;
+    HoldBackCoins(-std::exchange(prize->coins, 0));
   }
-  if (paid) GameRoot::UDS().SaveWithoutFail();
+  if (shown) GameRoot::UDS().Save(true);
 }
 
 // --- The tiles
 
 void Fragment_Upgrade::AddChip(E_GearType type) {
-  const Item_MyChip& tile = TileOf(type);
-  if (GameRoot::UDS().AddGearChip(type)) {
+  Item_MyChip& tile = TileOf(type);
+  const int levelBefore = tile.ShownLevel();
+  tile.SetChipsOnTheWay(ChipsOnTheWay(type));
+  if (tile.ShownLevel() > levelBefore) {
     tile.ShowLevelUp();
     SoundManager::Instance()->PlaySfx("sfx_ding");
     UpdatePowerScore();
   }
-  tile.UpdateUI();
   tile.ShowChipArrival();
   SoundManager::Instance()->PlaySfx("sfx_exp");
   Device::Current().GetHaptics().Play(Haptic::Selection);
@@ -88,17 +101,36 @@ Item_MyChip& Fragment_Upgrade::TileOf(E_GearType type) const {
   throw std::out_of_range(Format("the gear {0} has no tile", EnumName(type)));
 }
 
-// As the record has them now, without a count-up.
+int Fragment_Upgrade::ChipsOnTheWay(E_GearType type) const {
+  int chips = 0;
+  for (const PrizeRef& prize : prizes_) chips += prize->gear == type ? prize->chips : 0;
+  return chips;
+}
+
+// Of the levels that the tiles show.
+int Fragment_Upgrade::ShownPowerScore() const {
+  int levelsNotShown = 0;
+  for (const Handle<Item_MyChip>& tile : myChipObjects) {
+    levelsNotShown += GameRoot::UDS().GetGearLevel(tile->GetGearType()) - tile->ShownLevel();
+  }
+  return Balancing::GetPowerScore() - levelsNotShown * kPowerPerLevel;
+}
+
+// As the record has them now, less what is still on its way, without a count-up.
 void Fragment_Upgrade::ShowGearLevels() {
-  for (std::size_t i = 0; i < myChipObjects.size(); ++i) myChipObjects[i]->SetGearType(Const::BASE_GEAR.at(i));
+  for (std::size_t i = 0; i < myChipObjects.size(); ++i) {
+    Item_MyChip& tile = *myChipObjects[i];
+    tile.SetGearType(Const::BASE_GEAR.at(i));
+    tile.SetChipsOnTheWay(ChipsOnTheWay(tile.GetGearType()));
+  }
   StopPowerScore();
-  ShowPowerScore(Balancing::GetPowerScore());
+  ShowPowerScore(ShownPowerScore());
 }
 
 // --- The power score
 
 void Fragment_Upgrade::UpdatePowerScore() {
-  const int end = Balancing::GetPowerScore();
+  const int end = ShownPowerScore();
   if (end == currentDisplayScore_) return;
   StopPowerScore();
 

@@ -10,10 +10,19 @@ namespace scrapline {
 
 // How far the player has brought a gear. One without a record is at level 0, with no chips.
 struct GearProgress {
-  explicit GearProgress(E_GearType type)
-      : level(GameRoot::UDS().GetGearLevel(type)),
-        chips(GameRoot::UDS().GetGearChipCount(type)),
-        cost(Balancing::GetGearLevelUpCost(level)) {}
+  // As it was before the last `chipsNotShown` chips, which are paid already and still fly to the gear's tile.
+  explicit GearProgress(E_GearType type, int chipsNotShown = 0)
+      : level(GameRoot::UDS().GetGearLevel(type)), chips(GameRoot::UDS().GetGearChipCount(type)) {
+    // A chip adds one, or fills the level and starts the next at 0.
+    for (; chipsNotShown > 0 && (chips > 0 || level > 0); --chipsNotShown) {
+      if (chips > 0) {
+        --chips;
+      } else {
+        chips = Balancing::GetGearLevelUpCost(--level) - 1;
+      }
+    }
+    cost = Balancing::GetGearLevelUpCost(level);
+  }
 
   float Share() const { return static_cast<float>(chips) / static_cast<float>(cost); }
   // Players count levels from 1.
@@ -21,7 +30,7 @@ struct GearProgress {
 
   int level;
   int chips;
-  int cost;  // the chips that the next level takes
+  int cost = 0;  // the chips that the next level takes
 };
 
 }  // namespace scrapline

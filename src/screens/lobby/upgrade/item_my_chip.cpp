@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "core/rules/conditions.h"
 #include "engine/tween/moves.h"
-#include "screens/lobby/upgrade/gear_progress.h"
 #include "screens/lobby/upgrade/gear_view_popup.h"
 #include "shell/popups/popup_manager.h"
 
@@ -24,8 +23,13 @@ void Item_MyChip::SetGearType(E_GearType type) {
   UpdateUI();
 }
 
+void Item_MyChip::SetChipsOnTheWay(int chips) {
+  chipsOnTheWay_ = chips;
+  UpdateUI();
+}
+
 void Item_MyChip::UpdateUI() const {
-  const GearProgress progress(gearType_);
+  const GearProgress progress(gearType_, chipsOnTheWay_);
   expBar->SetValue(progress.Share());
   levelText->SetText(progress.LevelText());
 }

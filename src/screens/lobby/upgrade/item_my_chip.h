@@ -4,6 +4,7 @@
 #include "engine/tasks/task.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "screens/lobby/upgrade/gear_progress.h"
 
 namespace scrapline {
 
@@ -12,6 +13,10 @@ class Item_MyChip : public Component {
  public:
   void SetGearType(E_GearType type);
   E_GearType GetGearType() const { return gearType_; }
+  // The gear's chips that are paid and still in flight, which the tile does not show yet.
+  void SetChipsOnTheWay(int chips);
+  // As the tile shows it.
+  int ShownLevel() const { return GearProgress(gearType_, chipsOnTheWay_).level; }
   void UpdateUI() const;
   void ShowLevelUp() const;
   // The picture flinches as a chip lands on it.
@@ -27,6 +32,7 @@ class Item_MyChip : public Component {
 
  private:
   E_GearType gearType_ = E_GearType::None;
+  int chipsOnTheWay_ = 0;
 };
 
 }  // namespace scrapline
