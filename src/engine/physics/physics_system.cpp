@@ -4,11 +4,17 @@
 
 #include <algorithm>
 
+#include "base/work_profile.h"
+
 namespace scrapline {
 namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+
+const WorkKind kSyncWork("physics sync");
+const WorkKind kSolverWork("solver");
+const WorkKind kContactWork("contacts");
 
 class SurfaceDrive : public b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
@@ -53,13 +59,21 @@ b2World& PhysicsSystem::SyncedSolver() {
 }
 
 void PhysicsSystem::FixedStep() {
-  b2World& solver = SyncedSolver();
-  for (const auto& body : bodies_) body->BeforeStep();
+  b2World& solver = [this]() -> b2World& {
+    const WorkSpan span(kSyncWork);
+    b2World& synced = SyncedSolver();
+    for (const auto& body : bodies_) body->BeforeStep();
+    return synced;
+  }();
 
-  const auto start = std::chrono::steady_clock::now();
-  solver.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
-  solverTime_ += std::chrono::steady_clock::now() - start;
+  {
+    const WorkSpan span(kSolverWork);
+    const auto start = std::chrono::steady_clock::now();
+    solver.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
+    solverTime_ += std::chrono::steady_clock::now() - start;
+  }
 
+  const WorkSpan span(kContactWork);
   for (const auto& body : bodies_) body->AfterStep();
   for (const auto& body : bodies_) body->UndoParentMove();
   contacts_.Report(solver);
