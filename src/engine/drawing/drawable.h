@@ -13,6 +13,8 @@ enum class SortingLayer { Default, UI };
 // A component with a place in the drawing order.
 class Sorted : public Component {
  public:
+  Sorted* AsSorted() final { return this; }
+
   SortingLayer sortingLayer = SortingLayer::Default;
   int sortingOrder = 0;
 };
