@@ -32,7 +32,7 @@ double Percentile99(std::vector<double> values) {
   return values.at(values.size() * 99 / 100);
 }
 
-void Measure(int objects) {
+void Measure(int objects, const std::string& tablePath) {
   const ErrorLog errors;
   Application game({.simulation = Simulation{}});
   BusyBelt belt(game, objects);
@@ -71,6 +71,7 @@ void Measure(int objects) {
              objects, objectFrames / kFrames, frameMean, Percentile99(frames), std::ranges::max(frames),
              Percentile99(cpuFrames), std::ranges::max(cpuFrames), physicsMean, frameMean / physicsMean,
              Percentile99(frames) / physicsMean, drawCalls, breakdown.ToJson());
+  if (!tablePath.empty()) breakdown.WriteTable(tablePath);
 }
 
 }  // namespace
@@ -79,6 +80,7 @@ void Measure(int objects) {
 int main(int argc, char** argv) {
   using namespace scrapline;
   int objects = 60;
+  std::string tablePath;
   CommandLine commandLine("benchmark",
                           "[options]\n\nMeasures a frame's own work (logic, physics and the draw list, without the "
                           "rasteriser) over 60 s of\na full belt with every gear at work. Prints one line of JSON.");
@@ -87,8 +89,10 @@ int main(int argc, char** argv) {
                           objects = ParseNumber<int>(text).value_or(0);
                           if (objects < 1) throw UsageError(text + " is not a number of objects");
                         });
+  commandLine.AddOption("--frames", "FILE", "also writes each frame's milliseconds, and each kind of work's, to FILE",
+                        [&](const std::string& text) { tablePath = text; });
   return commandLine.Run(argc, argv, [&](const std::vector<std::string>& operands) {
     if (!operands.empty()) throw UsageError("unexpected argument " + operands.front() + " (see --help)");
-    Measure(objects);
+    Measure(objects, tablePath);
   });
 }

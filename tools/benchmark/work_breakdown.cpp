@@ -1,6 +1,7 @@
 #include "benchmark/work_breakdown.h"
 
 #include <fmt/format.h>
+#include <fmt/os.h>
 
 #include <algorithm>
 #include <numeric>
@@ -52,6 +53,8 @@ std::string WorkBreakdown::ToJson() const {
         slowest, [kind](const Frame* frame) { return kind < frame->work.size() && frame->work[kind].spans > 0; });
     busy += fmt::format(R"({}"{}": {})", kind == 0 ? "" : ", ", kinds[kind], count);
   }
+  const Frame& worst = *byTime.front();
+  const std::span<const Frame* const> alone(&byTime.front(), 1);
   const auto mean = [&slowest](double Frame::*ms) {
     return std::accumulate(slowest.begin(), slowest.end(), 0.0,
                            [ms](double sum, const Frame* frame) { return sum + frame->*ms; }) /
@@ -59,8 +62,24 @@ std::string WorkBreakdown::ToJson() const {
   };
   return fmt::format(
       R"("work_ms": {{{}}}, "slowest_1pct": {{"frames": {}, "frame_mean_ms": {:.3f}, "frame_cpu_mean_ms": {:.3f}, )"
-      R"("work_ms": {{{}}}, "frames_with": {{{}}}}})",
-      meanWork(byTime), slowest.size(), mean(&Frame::ms), mean(&Frame::cpuMs), meanWork(slowest), busy);
+      R"("work_ms": {{{}}}, "frames_with": {{{}}}}}, )"
+      R"("slowest": {{"frame_ms": {:.3f}, "frame_cpu_ms": {:.3f}, "work_ms": {{{}}}}})",
+      meanWork(byTime), slowest.size(), mean(&Frame::ms), mean(&Frame::cpuMs), meanWork(slowest), busy, worst.ms,
+      worst.cpuMs, meanWork(alone));
+}
+
+void WorkBreakdown::WriteTable(const std::string& path) const {
+  auto file = fmt::output_file(path);
+  file.print("frame_ms\tcpu_ms");
+  for (const std::string& kind : WorkProfile::Kinds()) file.print("\t{}", kind);
+  file.print("\n");
+  for (const Frame& frame : frames_) {
+    file.print("{:.3f}\t{:.3f}", frame.ms, frame.cpuMs);
+    for (std::size_t kind = 0; kind < WorkProfile::Kinds().size(); ++kind) {
+      file.print("\t{:.3f}", kind < frame.work.size() ? frame.work[kind].milliseconds : 0);
+    }
+    file.print("\n");
+  }
 }
 
 }  // namespace scrapline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class WorkBreakdown {
   // "other" being what no span covered (the time that the thread waited for the processor among it); and for the
   // slowest, in how many of them each kind was at work.
   std::string ToJson() const;
+
+  // A table of every frame, a line each: its milliseconds, those of the thread, then each kind's.
+  void WriteTable(const std::string& path) const;
 
  private:
   struct Frame {

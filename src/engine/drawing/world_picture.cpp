@@ -52,15 +52,16 @@ void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& sp
   const auto rank = [](const std::vector<Entry>& entries) { return static_cast<int>(entries.size()); };
   std::vector<Entry>* entries = &outer;
   const auto& components = object.Components();
-  const auto sorted = [](const auto& component) { return component->AsSorted() != nullptr; };
-  if (std::any_of(components.begin(), components.end(), sorted)) {
-    if (auto* group = object.GetComponent<SortingGroup>(); group && group->IsActiveAndEnabled()) {
-      entries = &outer.emplace_back(Entry{group, nullptr, spare.Take(), rank(outer)}).members;
-    }
-    for (const auto& component : components) {
-      auto* drawable = dynamic_cast<Drawable*>(component.get());
-      if (drawable && drawable->IsActiveAndEnabled()) entries->push_back({drawable, drawable, {}, rank(*entries)});
-    }
+  const auto isGroup = [](const auto& component) {
+    return component->AsSorted() && !component->AsSorted()->AsDrawable();
+  };
+  if (const auto group = std::find_if(components.begin(), components.end(), isGroup);
+      group != components.end() && (*group)->IsActiveAndEnabled()) {
+    entries = &outer.emplace_back(Entry{(*group)->AsSorted(), nullptr, spare.Take(), rank(outer)}).members;
+  }
+  for (const auto& component : components) {
+    Drawable* const drawable = component->AsSorted() ? component->AsSorted()->AsDrawable() : nullptr;
+    if (drawable && drawable->IsActiveAndEnabled()) entries->push_back({drawable, drawable, {}, rank(*entries)});
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (object.Child(i).ActiveSelf()) Collect(object.Child(i), *entries, spare);
