@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/random.h"
+#include "base/work_profile.h"
 #include "core/const.h"
 #include "gameplay/gears/press_machine.h"
 #include "gameplay/objects/destructible_object.h"
@@ -15,6 +16,8 @@
 
 namespace scrapline {
 namespace {
+
+const WorkKind kSpawnWork("spawning");
 
 constexpr double kPressEverySeconds = 20;
 constexpr float kSplittableMass = 30;
@@ -83,6 +86,7 @@ int BusyBelt::ObjectCount() const { return static_cast<int>(Run().GetDestructibl
 // At the pace of a wave that pours in.
 void BusyBelt::Refill() const {
   if (Time::Frame() % 3 != 0 || ObjectCount() >= objects_) return;
+  const WorkSpan span(kSpawnWork);
   GameObject& pooled = Pool().Get(kDestructibleObjectKey, &Run().GetObjArea());
   DestructibleObject& scrap = DropAt(pooled, FindNonOverlappingPosition(), *Random::Play().Pick(looks_));
   scrap.SetSplittable(scrap.GetOriginalMass() > kSplittableMass);

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "base/text.h"
 #include "benchmark/busy_belt.h"
+#include "benchmark/work_breakdown.h"
 #include "engine/drawing/draw_list.h"
 #include "engine/drawing/world_picture.h"
 #include "engine/physics/physics.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kFrames = 60 * 60;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+const WorkKind kDrawWork("draw list");
 
 // Unlike the wall clock, this stands still while a busy machine runs another process.
 Milliseconds ThreadTime() {
@@ -30,13 +32,14 @@ double Percentile99(std::vector<double> values) {
   return values.at(values.size() * 99 / 100);
 }
 
-void Measure(int objects) {
+void Measure(int objects, const std::string& tablePath) {
   const ErrorLog errors;
   Application game({.simulation = Simulation{}});
   BusyBelt belt(game, objects);
   DrawList picture;
   DrawWorld(picture);
 
+  WorkBreakdown breakdown;
   std::vector<double> frames;
   std::vector<double> cpuFrames;
   int drawCalls = 0;
@@ -46,9 +49,13 @@ void Measure(int objects) {
     const Milliseconds cpuStart = ThreadTime();
     const auto start = std::chrono::steady_clock::now();
     belt.Frame();
-    DrawWorld(picture);
+    {
+      const WorkSpan span(kDrawWork);
+      DrawWorld(picture);
+    }
     frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
     cpuFrames.push_back((ThreadTime() - cpuStart).count());
+    breakdown.EndFrame(frames.back(), cpuFrames.back());
     drawCalls = std::max(drawCalls, picture.DrawCalls());
     objectFrames += belt.ObjectCount();
   }
@@ -57,11 +64,14 @@ void Measure(int objects) {
   const double frameMean = std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames;
   const double physicsMean = Milliseconds(Physics::SolverTime() - solverBefore).count() / kFrames;
   fmt::print(R"({{"objects": {}, "objects_mean": {:.1f}, "frame_mean_ms": {:.3f}, "frame_p99_ms": {:.3f}, )"
-             R"("frame_max_ms": {:.3f}, "frame_cpu_p99_ms": {:.3f}, "physics_mean_ms": {:.3f}, )"
-             R"("frame_over_physics": {:.2f}, "draw_calls": {}}})"
+             R"("frame_max_ms": {:.3f}, "frame_cpu_p99_ms": {:.3f}, "frame_cpu_max_ms": {:.3f}, )"
+             R"("physics_mean_ms": {:.3f}, "frame_over_physics": {:.2f}, "p99_over_physics": {:.2f}, )"
+             R"("draw_calls": {}, {}}})"
              "\n",
              objects, objectFrames / kFrames, frameMean, Percentile99(frames), std::ranges::max(frames),
-             Percentile99(cpuFrames), physicsMean, frameMean / physicsMean, drawCalls);
+             Percentile99(cpuFrames), std::ranges::max(cpuFrames), physicsMean, frameMean / physicsMean,
+             Percentile99(frames) / physicsMean, drawCalls, breakdown.ToJson());
+  if (!tablePath.empty()) breakdown.WriteTable(tablePath);
 }
 
 }  // namespace
@@ -70,6 +80,7 @@ void Measure(int objects) {
 int main(int argc, char** argv) {
   using namespace scrapline;
   int objects = 60;
+  std::string tablePath;
   CommandLine commandLine("benchmark",
                           "[options]\n\nMeasures a frame's own work (logic, physics and the draw list, without the "
                           "rasteriser) over 60 s of\na full belt with every gear at work. Prints one line of JSON.");
@@ -78,8 +89,10 @@ int main(int argc, char** argv) {
                           objects = ParseNumber<int>(text).value_or(0);
                           if (objects < 1) throw UsageError(text + " is not a number of objects");
                         });
+  commandLine.AddOption("--frames", "FILE", "also writes each frame's milliseconds, and each kind of work's, to FILE",
+                        [&](const std::string& text) { tablePath = text; });
   return commandLine.Run(argc, argv, [&](const std::vector<std::string>& operands) {
     if (!operands.empty()) throw UsageError("unexpected argument " + operands.front() + " (see --help)");
-    Measure(objects);
+    Measure(objects, tablePath);
   });
 }

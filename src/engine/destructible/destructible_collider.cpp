@@ -1,11 +1,14 @@
 #include "engine/destructible/destructible_collider.h"
 
+#include "base/work_profile.h"
 #include "engine/destructible/convex_cover.h"
 #include "engine/destructible/destructible_sprite.h"
 #include "engine/scene/game_object.h"
 
 namespace scrapline {
 namespace {
+
+const WorkKind kColliderWork("collider rebuilds");
 
 // A pile of small objects must stay cheap; the few large ones need more pieces to show their bites.
 constexpr float kUsualPieces = 5;
@@ -28,6 +31,7 @@ void DestructibleCollider::FixedUpdate() {
 }
 
 void DestructibleCollider::FollowPixels() {
+  const WorkSpan span(kColliderWork);
   isStale_ = false;
   const Affine toLocal = sprite_->CellsToLocal();
   const float cellSize = toLocal.xAxis.Length();

@@ -1,5 +1,6 @@
 #include "engine/destructible/destructible_splitter.h"
 
+#include "base/work_profile.h"
 #include "engine/destructible/destructible_collider.h"
 #include "engine/destructible/destructible_mass.h"
 #include "engine/physics/rigid_body.h"
@@ -7,6 +8,8 @@
 
 namespace scrapline {
 namespace {
+
+const WorkKind kSplitWork("splits");
 
 void CopyLook(const SpriteRenderer& from, SpriteRenderer& to) {
   to.color = from.color;
@@ -34,6 +37,7 @@ void DestructibleSplitter::TrySplit() {
   auto& whole = Object().RequireComponent<DestructibleSprite>();
   const std::vector<Region>& islands = whole.GetIslands();
   if (!IsActiveAndEnabled() || islands.size() < 2) return;
+  const WorkSpan span(kSplitWork);
 
   std::vector<Handle<DestructibleSprite>> pieces{whole};
   for (std::size_t i = 1; i < islands.size(); ++i) pieces.emplace_back(MakePiece(whole, islands[i]));

@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "base/work_profile.h"
 #include "engine/scene/game_object.h"
 
 namespace scrapline {
 namespace {
+
+const WorkKind kCutWork("cuts");
 
 constexpr float kRimWidth = 0.055F;  // world units: the weight of the art's outline
 
@@ -26,6 +29,7 @@ void DestructibleSprite::Rebuild(int optimiseCount) {
 
 void DestructibleSprite::Stamp(const StampShape& shape, const Affine& stampToWorld, Color tint) {
   if (!shown_) return;
+  const WorkSpan span(kCutWork);
   const Affine stampToTexels = (Object().ToWorld() * TexelsToLocal()).Inverse() * stampToWorld;
   if (picture_.Cut(shape, stampToTexels, kRimWidth / stampToWorld.xAxis.Length(), Clamp01(tint.a))) FinishCut();
 }

@@ -10,9 +10,15 @@ namespace scrapline {
 // Camera shake moves only the layer `Default`.
 enum class SortingLayer { Default, UI };
 
+class Drawable;
+
 // A component with a place in the drawing order.
 class Sorted : public Component {
  public:
+  Sorted* AsSorted() final { return this; }
+  // Null for a sorting group.
+  virtual Drawable* AsDrawable() { return nullptr; }
+
   SortingLayer sortingLayer = SortingLayer::Default;
   int sortingOrder = 0;
 };
@@ -24,6 +30,8 @@ class SortingGroup : public Sorted {};
 // A component that shows something while it is enabled and its object is active.
 class Drawable : public Sorted {
  public:
+  Drawable* AsDrawable() final { return this; }
+
   // Called only when a picture is wanted, which may be never: it must change nothing that the game can observe.
   virtual void Draw(DrawList& list) = 0;
 };

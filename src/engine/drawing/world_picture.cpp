@@ -1,8 +1,10 @@
 #include "engine/drawing/world_picture.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
+#include "base/work_profile.h"
 #include "engine/drawing/camera.h"
 #include "engine/drawing/drawable.h"
 #include "engine/drawing/window_renderer.h"
@@ -12,6 +14,8 @@
 namespace scrapline {
 namespace {
 
+const WorkKind kOrderWork("drawing order");
+
 // A drawable, or a sorting group with its members.
 struct Entry {
   Handle<Sorted> sorted;
@@ -20,18 +24,47 @@ struct Entry {
   int rankInHierarchy = 0;
 };
 
-void Collect(const GameObject& object, std::vector<Entry>& outer) {
+// Member lists kept from earlier collections, so that collecting again, which a busy scene does in most frames,
+// allocates nothing.
+class SpareLists {
+ public:
+  std::vector<Entry> Take() {
+    if (spare_.empty()) return {};
+    std::vector<Entry> list = std::move(spare_.back());
+    spare_.pop_back();
+    return list;
+  }
+
+  // Empties `entries`, keeping the lists of its members and theirs.
+  void Recycle(std::vector<Entry>& entries) {
+    for (Entry& entry : entries) {
+      Recycle(entry.members);
+      if (entry.members.capacity() > 0) spare_.push_back(std::move(entry.members));
+    }
+    entries.clear();
+  }
+
+ private:
+  std::vector<std::vector<Entry>> spare_;
+};
+
+void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& spare) {
   const auto rank = [](const std::vector<Entry>& entries) { return static_cast<int>(entries.size()); };
   std::vector<Entry>* entries = &outer;
-  if (auto* group = object.GetComponent<SortingGroup>(); group && group->IsActiveAndEnabled()) {
-    entries = &outer.emplace_back(Entry{.sorted = group, .rankInHierarchy = rank(outer)}).members;
+  const auto& components = object.Components();
+  const auto isGroup = [](const auto& component) {
+    return component->AsSorted() && !component->AsSorted()->AsDrawable();
+  };
+  if (const auto group = std::find_if(components.begin(), components.end(), isGroup);
+      group != components.end() && (*group)->IsActiveAndEnabled()) {
+    entries = &outer.emplace_back(Entry{(*group)->AsSorted(), nullptr, spare.Take(), rank(outer)}).members;
   }
-  for (const auto& component : object.Components()) {
-    auto* drawable = dynamic_cast<Drawable*>(component.get());
+  for (const auto& component : components) {
+    Drawable* const drawable = component->AsSorted() ? component->AsSorted()->AsDrawable() : nullptr;
     if (drawable && drawable->IsActiveAndEnabled()) entries->push_back({drawable, drawable, {}, rank(*entries)});
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
-    if (object.Child(i).ActiveSelf()) Collect(object.Child(i), *entries);
+    if (object.Child(i).ActiveSelf()) Collect(object.Child(i), *entries, spare);
   }
 }
 
@@ -49,10 +82,11 @@ void Sort(std::vector<Entry>& entries) {
 class DrawingOrder : public FrameSystem {
  public:
   const std::vector<Entry>& BackToFront() {
+    const WorkSpan span(kOrderWork);
     Scene& scene = Scene::Current();
     if (std::exchange(version_, scene.HierarchyVersion()) != scene.HierarchyVersion()) {
-      entries_.clear();
-      Collect(scene.Top(), entries_);
+      spare_.Recycle(entries_);
+      Collect(scene.Top(), entries_, spare_);
     }
     Sort(entries_);
     return entries_;
@@ -61,6 +95,7 @@ class DrawingOrder : public FrameSystem {
  private:
   std::uint64_t version_ = 0;
   std::vector<Entry> entries_;
+  SpareLists spare_;
 };
 
 void Draw(const Entry& entry, DrawList& list) {

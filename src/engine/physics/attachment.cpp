@@ -2,10 +2,13 @@
 
 #include <box2d/box2d.h>
 
+#include "base/work_profile.h"
 #include "engine/scene/game_object.h"
 
 namespace scrapline {
 namespace {
+
+const WorkKind kFixtureWork("fixtures");
 
 constexpr float kMinEdgeLength = 2 * b2_linearSlop;
 constexpr float kMinThickness = b2_linearSlop;
@@ -71,6 +74,7 @@ bool Attachment::Refresh(const GameObject& bodyObject, const PhysicsMaterial& bo
   const Source source{collider->Revision(), layers.Revision(), ToBody(object, bodyObject),
                       collider->material.value_or(bodyMaterial), collider->isTrigger};
   if (source == source_ && object.Layer() == layer_) return false;
+  const WorkSpan span(kFixtureWork);
   source_ = source;
   layer_ = object.Layer();
   DestroyFixtures();

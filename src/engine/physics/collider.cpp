@@ -12,15 +12,22 @@ ConvexShape ConvexShape::Placed(const Affine& place) const {
   return placed;
 }
 
+// Asked of many colliders in every step, so it places the corners one by one instead of copying the shapes.
 Rect Collider::Bounds() const {
-  Polygon extremes;
+  const Affine& toWorld = Object().ToWorld();
+  const float scale = std::max(toWorld.xAxis.Length(), toWorld.yAxis.Length());
+  std::optional<Rect> bounds;
   for (const ConvexShape& shape : shapes_) {
-    const ConvexShape placed = shape.Placed(Object().ToWorld());
-    const Rect box = BoundsOf(placed.corners);
-    const Vec2 margin{placed.radius, placed.radius};
-    extremes.insert(extremes.end(), {box.min - margin, box.max + margin});
+    const float radius = shape.radius > 0 ? shape.radius * scale : shape.radius;
+    for (const Vec2 corner : shape.corners) {
+      const Vec2 point = toWorld.Point(corner);
+      const Rect box{point - Vec2{radius, radius}, point + Vec2{radius, radius}};
+      bounds = bounds ? Rect{{std::min(bounds->min.x, box.min.x), std::min(bounds->min.y, box.min.y)},
+                             {std::max(bounds->max.x, box.max.x), std::max(bounds->max.y, box.max.y)}}
+                      : box;
+    }
   }
-  return extremes.empty() ? Rect::Around(Object().Position(), {}) : BoundsOf(extremes);
+  return bounds.value_or(Rect::Around(Object().Position(), {}));
 }
 
 RigidBody* Collider::Body() const { return Object().GetComponentInParent<RigidBody>(); }
@@ -28,6 +35,7 @@ RigidBody* Collider::Body() const { return Object().GetComponentInParent<RigidBo
 void Collider::SetShapes(std::vector<ConvexShape> shapes) {
   shapes_ = std::move(shapes);
   ++revision_;
+  ++shapeChanges_;
 }
 
 void Collider::OnEnable() { PhysicsSystem::Get().Add(*this); }

@@ -39,6 +39,8 @@ class Collider : public Component {
   const std::vector<ConvexShape>& Shapes() const { return shapes_; }
   // Changes whenever the shapes do.
   int Revision() const { return revision_; }
+  // Grows whenever any collider's shapes change.
+  static std::uint64_t ShapeChanges() { return shapeChanges_; }
 
   // A trigger reports contacts and stops nothing.
   bool isTrigger = false;
@@ -53,6 +55,8 @@ class Collider : public Component {
   void OnDisable() override;
 
  private:
+  static inline std::uint64_t shapeChanges_ = 0;
+
   std::vector<ConvexShape> shapes_;
   int revision_ = 0;
 };

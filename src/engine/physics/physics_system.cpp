@@ -4,11 +4,17 @@
 
 #include <algorithm>
 
+#include "base/work_profile.h"
+
 namespace scrapline {
 namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+
+const WorkKind kSyncWork("physics sync");  // the scene into the solver and back
+const WorkKind kSolverWork("solver");
+const WorkKind kContactWork("contacts");
 
 class SurfaceDrive : public b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
@@ -27,6 +33,7 @@ PhysicsSystem::PhysicsSystem() : solver_(std::make_unique<b2World>(b2Vec2(Physic
 PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::Add(RigidBody& body) {
+  ++bodyChanges_;
   MakeBody(body.Object(), &body);
   for (Collider* collider : body.Object().GetComponentsInChildren<Collider>()) {
     if (!collider->IsActiveAndEnabled() || collider->Body() != &body) continue;
@@ -36,32 +43,55 @@ void PhysicsSystem::Add(RigidBody& body) {
 }
 
 void PhysicsSystem::Remove(RigidBody& body) {
+  ++bodyChanges_;
   body.solverBody_->ReleaseAll(unbound_);
   std::erase_if(bodies_, [&body](const auto& each) { return each->rigidBody == &body; });
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
+  ++bodyChanges_;
   std::erase(unbound_, &collider);
   const auto holder = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& body) { return body->Detach(collider); });
   if (holder != bodies_.end() && (*holder)->IsUnused()) bodies_.erase(holder);
 }
 
 b2World& PhysicsSystem::SyncedSolver() {
-  BindColliders();
-  for (const auto& body : bodies_) body->Sync(layers_);
+  if (StateNow() != synced_) Sync();
   return *solver_;
 }
 
+PhysicsSystem::SceneState PhysicsSystem::StateNow() const {
+  return {GameObject::PlaceChanges(), Scene::Current().HierarchyVersion(), Collider::ShapeChanges(), bodyChanges_};
+}
+
+void PhysicsSystem::Sync() {
+  BindColliders();
+  for (const auto& body : bodies_) body->Sync(layers_);
+  synced_ = StateNow();
+}
+
 void PhysicsSystem::FixedStep() {
-  b2World& solver = SyncedSolver();
-  for (const auto& body : bodies_) body->BeforeStep();
+  b2World& solver = [this]() -> b2World& {
+    const WorkSpan span(kSyncWork);
+    Sync();
+    for (const auto& body : bodies_) body->BeforeStep();
+    return *solver_;
+  }();
 
-  const auto start = std::chrono::steady_clock::now();
-  solver.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
-  solverTime_ += std::chrono::steady_clock::now() - start;
+  {
+    const WorkSpan span(kSolverWork);
+    const auto start = std::chrono::steady_clock::now();
+    solver.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
+    solverTime_ += std::chrono::steady_clock::now() - start;
+  }
 
-  for (const auto& body : bodies_) body->AfterStep();
-  for (const auto& body : bodies_) body->UndoParentMove();
+  ++bodyChanges_;
+  {
+    const WorkSpan span(kSyncWork);
+    for (const auto& body : bodies_) body->AfterStep();
+    for (const auto& body : bodies_) body->UndoParentMove();
+  }
+  const WorkSpan span(kContactWork);
   contacts_.Report(solver);
 }
 

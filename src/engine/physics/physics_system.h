@@ -21,10 +21,14 @@ class PhysicsSystem : public FrameSystem {
 
   void Add(RigidBody& body);
   void Remove(RigidBody& body);
-  void Add(Collider& collider) { unbound_.push_back(&collider); }
+  void Add(Collider& collider) {
+    ++bodyChanges_;
+    unbound_.push_back(&collider);
+  }
   void Remove(Collider& collider);
 
-  // The solver, brought up to date for a query.
+  // The solver, brought up to date for a query. A query changes nothing, so queries in a row need one sync between
+  // them only if some object has moved, changed its shapes or come or gone since the last.
   b2World& SyncedSolver();
   LayerMatrix& Layers() { return layers_; }
   Seconds SolverTime() const { return solverTime_; }
@@ -32,6 +36,19 @@ class PhysicsSystem : public FrameSystem {
   void FixedStep() override;
 
  private:
+  // What a query's view of the scene depends on.
+  struct SceneState {
+    std::uint64_t places = 0;
+    std::uint64_t hierarchy = 0;
+    std::uint64_t shapes = 0;
+    std::uint64_t bodies = 0;
+
+    friend bool operator==(const SceneState&, const SceneState&) = default;
+  };
+
+  SceneState StateNow() const;
+  void Sync();
+
   SolverBody& MakeBody(GameObject& object, RigidBody* component);
   // Null when the collider's body is not simulated.
   SolverBody* BodyFor(Collider& collider);
@@ -43,6 +60,8 @@ class PhysicsSystem : public FrameSystem {
   LayerMatrix layers_;
   ContactTracker contacts_;
   std::uint64_t lastSerial_ = 0;
+  std::uint64_t bodyChanges_ = 0;  // steps, and bodies or colliders that came or went
+  SceneState synced_;
   Seconds solverTime_{};
 };
 

@@ -5,6 +5,7 @@
 namespace scrapline {
 
 class GameObject;
+class Sorted;
 
 // A behaviour on a scene object. Override the steps that you need (as protected, if subclasses should extend them);
 // world.h gives their order. An exception in a step is logged, and the frame goes on.
@@ -23,6 +24,9 @@ class Component : public Owner {
 
   // Removes this component, not its object, at the end of the frame.
   void DestroyComponent();
+
+  // Null unless it has a place in the drawing order, which is asked of every component in most frames.
+  virtual Sorted* AsSorted() { return nullptr; }
 
  protected:
   Component() = default;

@@ -108,6 +108,8 @@ class GameObject : public Owner {
   void SetRotation(float degrees) { SetLocalRotation(degrees - parent_->Rotation()); }
   Vec2 WorldScale() const;
   const Affine& ToWorld() const { return placeIsStale_ ? RefreshPlace() : toWorld_; }
+  // Grows whenever any object's place changes.
+  static std::uint64_t PlaceChanges() { return placeChanges_; }
 
   // --- Components
 
@@ -181,6 +183,8 @@ class GameObject : public Owner {
   void MarkPlaceStale();
   const Affine& RefreshPlace() const;
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
+
+  static inline std::uint64_t placeChanges_ = 0;
 
   std::string name_;
   std::string tag_;

@@ -28,6 +28,7 @@ float GameObject::Rotation() const { return parent_ ? parent_->Rotation() + loca
 Vec2 GameObject::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
 
 void GameObject::MarkPlaceStale() {
+  ++placeChanges_;
   if (std::exchange(placeIsStale_, true)) return;
   for (const auto& child : children_) child->MarkPlaceStale();
 }

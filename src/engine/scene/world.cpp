@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "base/work_profile.h"
+
 namespace scrapline {
 namespace {
 
+const WorkKind kFixedUpdateWork("fixed updates");
+const WorkKind kUpdateWork("updates");
+const WorkKind kTaskWork("tasks");
+const WorkKind kSystemWork("tweens and layout");
+const WorkKind kDestroyWork("destruction");
+
 World* current = nullptr;
 int worldsMade = 0;
+
+template <class Work>
+void Timed(const WorkKind& kind, Work work) {
+  const WorkSpan span(kind);
+  work();
+}
 
 }  // namespace
 
@@ -44,20 +58,20 @@ void World::Step(Seconds elapsed) {
   RunSystems(&FrameSystem::BeginFrame);
 
   while (Time::NextFixedStep()) {
-    scene_.RunFixedUpdates();
+    Timed(kFixedUpdateWork, [this] { scene_.RunFixedUpdates(); });
     RunSystems(&FrameSystem::FixedStep);
-    scheduler_.Resume(WaitPhase::FixedStep);
+    Timed(kTaskWork, [this] { scheduler_.Resume(WaitPhase::FixedStep); });
   }
 
-  scene_.RunUpdates();
-  scheduler_.Resume(WaitPhase::Update);
-  RunSystems(&FrameSystem::Update);
+  Timed(kUpdateWork, [this] { scene_.RunUpdates(); });
+  Timed(kTaskWork, [this] { scheduler_.Resume(WaitPhase::Update); });
+  Timed(kSystemWork, [this] { RunSystems(&FrameSystem::Update); });
 
-  scene_.RunLateUpdates();
-  RunSystems(&FrameSystem::LateUpdate);
-  scheduler_.Resume(WaitPhase::EndOfFrame);
+  Timed(kUpdateWork, [this] { scene_.RunLateUpdates(); });
+  Timed(kSystemWork, [this] { RunSystems(&FrameSystem::LateUpdate); });
+  Timed(kTaskWork, [this] { scheduler_.Resume(WaitPhase::EndOfFrame); });
 
-  scene_.DestroyDoomed();
+  Timed(kDestroyWork, [this] { scene_.DestroyDoomed(); });
   scheduler_.LogUnobservedFailures();
 }
 

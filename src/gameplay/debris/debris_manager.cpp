@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "base/work_profile.h"
 #include "engine/assets/asset_store.h"
 #include "engine/tasks/waits.h"
 #include "gameplay/debris/debris_colors.h"
@@ -11,6 +12,8 @@
 
 namespace scrapline {
 namespace {
+
+const WorkKind kDebrisWork("debris");
 
 constexpr std::size_t kPoolSize = 10;
 constexpr std::size_t kMaxActiveSystems = 3 * kPoolSize;
@@ -42,6 +45,7 @@ void DebrisManager::Awake() {
 
 void DebrisManager::CreateDebrisBurst(Vec2 position, const std::vector<Color>& colors, Vec2 normal, Vec2 velocity,
                                       int debrisCount) {
+  const WorkSpan span(kDebrisWork);
   const Handle<ParticleSystem> system = GetPooledParticleSystem();
   if (!system) {
     LogWarning("DebrisManager : 사용 가능한 파티클 시스템이 없습니다.");
@@ -58,6 +62,7 @@ void DebrisManager::CreateDebrisBurst(Vec2 position, const std::vector<Color>& c
 
 void DebrisManager::CreateDebrisEffectFromSprite(Vec2 position, const SpriteRef& sprite, Vec2 normal, Vec2 velocity,
                                                  int debrisCount) {
+  const WorkSpan span(kDebrisWork);
   std::vector<Color> colors{kWhite};
   try {
     colors = ColorsOf(sprite);

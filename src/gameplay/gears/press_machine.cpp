@@ -1,6 +1,7 @@
 #include "gameplay/gears/press_machine.h"
 
 #include "base/log.h"
+#include "base/work_profile.h"
 #include "core/rules/balancing.h"
 #include "engine/drawing/camera.h"
 #include "engine/scene/scene.h"
@@ -12,6 +13,8 @@
 
 namespace scrapline {
 namespace {
+
+const WorkKind kPressWork("press");
 
 constexpr float kReachHeight = 5;
 constexpr float kPackedDensity = 4.5F;  // the objects' widths, summed, over the gap between the plates
@@ -52,6 +55,7 @@ Task<> PressMacine::StartPress() {
 void PressMacine::FixedUpdate() {
   physicsTime_ += Time::kFixedDelta;
   if (state_ == E_PressState::Stop || state_ == E_PressState::Restore) return;
+  const WorkSpan span(kPressWork);
 
   const bool isClosingIn = state_ == E_PressState::Pressing;
   if (isClosingIn) CheckPressArea();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "base/work_profile.h"
 #include "engine/scene/templates.h"
 #include "engine/tasks/guard.h"
 
 namespace scrapline {
 namespace {
+
+const WorkKind kGrowthWork("pool growth");
 
 constexpr std::string_view kReservedMark = "DoNotUse";
 
@@ -39,6 +42,7 @@ Task<Handle<GameObject>> PoolManager::GetAsync(std::string key, Handle<GameObjec
 }
 
 GameObject& PoolManager::LoadObj(std::string_view key, GameObject* parent) {
+  const WorkSpan span(kGrowthWork);
   return Templates::Instantiate(key, parent);
 }
 

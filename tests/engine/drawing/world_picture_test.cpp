@@ -57,12 +57,19 @@ TEST_F(WorldPictureTest, LayerComesBeforeOrderAndOrderBeforeHierarchy) {
 
 TEST_F(WorldPictureTest, ASortingGroupTakesOnePlaceForItsMembers) {
   auto& group = GameObject::Create("gear").AddComponent<SortingGroup>();
-  AddSquare(kRed, 100, &group.Object());
+  SpriteRenderer& red = AddSquare(kRed, 100, &group.Object());
   AddSquare(kBlue, 99, &group.Object());
   AddSquare(kGreen, 10);
   EXPECT_EQ(Shown(), kGreen);
   group.sortingOrder = 20;
   EXPECT_EQ(Shown(), kRed);
+
+  // Gathered again after a change, each group holds its own members and nobody else's.
+  red.Object().SetActive(false);
+  auto& lower = GameObject::Create("lower gear").AddComponent<SortingGroup>();
+  lower.sortingOrder = 15;
+  AddSquare(kRed, 100, &lower.Object());
+  EXPECT_EQ(Shown(), kBlue);
 }
 
 TEST_F(WorldPictureTest, AClippedSpriteShowsOnlyInsideItsClip) {

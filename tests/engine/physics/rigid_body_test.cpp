@@ -171,6 +171,11 @@ TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNowInOrderOfArrival) {
 
   second.SetSimulated(false);
   EXPECT_EQ(Physics::OverlapCircle({-1, 0}, 0.6F)->Body(), &other);
+
+  // Nothing but a collider's shape changes between these two.
+  EXPECT_FALSE(Physics::OverlapPoint({0, 3}));
+  other.Object().RequireComponent<BoxCollider>().SetBox({1, 7});
+  EXPECT_EQ(Physics::OverlapPoint({0, 3})->Body(), &other);
 }
 
 TEST_F(PhysicsTest, ASqueezedPileKeepsItsHeightAndIsNotShotOut) {
