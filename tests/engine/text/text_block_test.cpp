@@ -83,7 +83,7 @@ TEST(TextBlockTest, ShrinksOnlyAsFarAsItMustAndRatherThanSplitAWord) {
 }
 
 TEST(TextBlockTest, CapitalsOfBothFontsStandWhereTheyAreAligned) {
-  for (const char* text : {"HOH", "國", "한글"}) {
+  for (const char* text : {"HOH", "國", "한글", "ЭТАП"}) {
     TextBlock block = Block(text, {.size = 40, .outlineWidth = kTextOutlineWidth}, {400, 200});
     EXPECT_LT(InkOf(block.MeshFor(2)).Center().Length(), 3) << text;
     block.SetStyle({.size = 40, .align = TextAlign::Right, .verticalAlign = TextVerticalAlign::Top});
@@ -125,6 +125,18 @@ TEST(TextBlockTest, AFullGlyphPageIsReplacedWithoutLosingLetters) {
     EXPECT_EQ(mesh.texture, cache.Page());
   }
   EXPECT_NE(cache.Page(), firstPage);
+}
+
+TEST(TextBlockTest, RussianLowercaseIsUprightAndNotTakenForLatinLetters) {
+  Fonts fonts;
+  const auto sameInk = [&](char32_t a, char32_t b) {
+    const Coverage left = fonts.Render(a, 40, 0);
+    const Coverage right = fonts.Render(b, 40, 0);
+    return left.width == right.width && left.height == right.height && left.values == right.values;
+  };
+  for (const auto& [russian, latin] : {std::pair{U'т', U'm'}, {U'п', U'n'}, {U'и', U'u'}, {U'д', U'g'}}) {
+    EXPECT_FALSE(sameInk(russian, latin)) << static_cast<unsigned>(russian);
+  }
 }
 
 TEST(TextBlockTest, AMissingGlyphIsReportedOnceWithoutBeingDrawn) {
