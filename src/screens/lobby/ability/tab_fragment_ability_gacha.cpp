@@ -7,8 +7,11 @@
 #include "core/rules/balancing.h"
 #include "engine/localisation/localisation.h"
 #include "engine/scene/templates.h"
+#include "engine/tasks/waits.h"
 #include "screens/lobby/ability/card_draw.h"
+#include "screens/lobby/ui_lobby.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/sound/sound_manager.h"
 
 namespace scrapline {
 namespace {
@@ -83,9 +86,19 @@ Task<> TabFragment_AbilityGacha::OnClickGacha(int count) {
 
   std::vector<DrawnCard> cards;
   while (std::ssize(cards) < count) cards.push_back(GrantCard(Balancing::GetAbilityCardGacha()));
+  co_await TurnTheMachine();
   co_await ShowDrawnCards(std::move(cards), WhileAlive(this, [this] { AfterDraw(); }));
   GameRoot::UDS().Save(true);
   Const::SendLog("m_gacha", {{"multiple", std::to_string(count)}, {"left", std::to_string(Funds().ToInt64())}}, true);
+}
+
+// The cards are already the player's; the lobby takes no touch meanwhile, so that no second draw starts under it.
+Task<> TabFragment_AbilityGacha::TurnTheMachine() const {
+  if (UI_Lobby* lobby = UI_Lobby::Find()) lobby->SetPreventTouch(true);
+  machineAnimator->Play(kDrawState);
+  SoundManager::Instance()->PlaySfx("sfx_menu_slotmachine");
+  co_await DelayReal(kDrawTime);
+  if (UI_Lobby* lobby = UI_Lobby::Find()) lobby->SetPreventTouch(false);
 }
 
 void TabFragment_AbilityGacha::AfterDraw() {
