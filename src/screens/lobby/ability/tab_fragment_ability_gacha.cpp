@@ -86,9 +86,10 @@ Task<> TabFragment_AbilityGacha::OnClickGacha(int count) {
 
   std::vector<DrawnCard> cards;
   while (std::ssize(cards) < count) cards.push_back(GrantCard(Balancing::GetAbilityCardGacha()));
+  // Before the machine turns, so that a game ended meanwhile keeps the cards that it has paid for.
+  GameRoot::UDS().Save(true);
   co_await TurnTheMachine();
   co_await ShowDrawnCards(std::move(cards), WhileAlive(this, [this] { AfterDraw(); }));
-  GameRoot::UDS().Save(true);
   Const::SendLog("m_gacha", {{"multiple", std::to_string(count)}, {"left", std::to_string(Funds().ToInt64())}}, true);
 }
 
