@@ -58,9 +58,11 @@ DateTime Const::GetNextResetTime(E_ResetType resetType, DateTime date) {
   return ResetAfter(resetType, date).value_or(TimeSystem::GetCurTime());
 }
 
+bool Const::IsFarAhead(DateTime time) { return time > TimeSystem::GetCurTime() + std::chrono::days(1); }
+
 bool Const::IsAlreadyDo(E_ResetType resetType, DateTime time) {
   const std::optional<DateTime> reset = ResetAfter(resetType, time);
-  return time != DateTime::Min() && reset && TimeSystem::GetCurTime() <= *reset;
+  return time != DateTime::Min() && !IsFarAhead(time) && reset && TimeSystem::GetCurTime() <= *reset;
 }
 
 }  // namespace scrapline

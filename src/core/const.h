@@ -70,7 +70,10 @@ class Const {
   static DateTime GetNextResetTime(E_ResetType resetType);
   static DateTime GetNextResetTime(E_ResetType resetType, DateTime date);
 
-  // Whether the reset after `time` has yet to pass. False for a time that is never, and for Never.
+  // More than a day ahead of the clock: stamped by a clock that was wrong then, or is wrong now. Such a date holds
+  // nothing back, or it would do so for good.
+  static bool IsFarAhead(DateTime time);
+  // Whether the reset after `time` has yet to pass. False for a time that is never or far ahead, and for Never.
   static bool IsAlreadyDo(E_ResetType resetType, DateTime time);
   static bool IsAlreadyDoToday(DateTime time) { return IsAlreadyDo(E_ResetType::Daily, time); }
   static bool IsAlreadyDoThisWeek(DateTime time) { return IsAlreadyDo(E_ResetType::Weekly, time); }

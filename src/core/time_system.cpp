@@ -5,11 +5,13 @@
 #include "engine/scene/world.h"
 #include "engine/tasks/waits.h"
 #include "platform/device/device.h"
+#include "platform/device/system_info.h"
 
 namespace scrapline {
 namespace {
 
 constexpr Seconds kRequestTimeout = 5s;
+constexpr std::chrono::years kLatestAfterRelease{30};
 
 Clock& DeviceClock() { return Device::Current().GetClock(); }
 
@@ -25,9 +27,17 @@ struct GameClock : FrameSystem {
 
 GameClock& State() { return World::System<GameClock>(); }
 
+// An answer that cannot be today is as good as none, or what it stamps into the save would outlast every reset. The
+// device's clock cannot tell, since it is the one that the network overrules.
+bool CouldBeToday(DateTime universal) {
+  return universal >= ReleaseDate() && universal < ReleaseDate() + kLatestAfterRelease;
+}
+
+// Two Date headers arrive joined into one text, which does not parse: neither is trusted.
 std::optional<DateTime> UniversalTimeOf(const HttpResponse& response) {
   if (!response.Succeeded() || !response.headers.contains("date")) return std::nullopt;
-  return DateTime::ParseHttp(response.headers.at("date"));
+  const std::optional<DateTime> universal = DateTime::ParseHttp(response.headers.at("date"));
+  return universal && CouldBeToday(*universal) ? universal : std::nullopt;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/popups/reward_popup.h"
 #include "shell/scenes/transition.h"
+#include "shell/tutorial/pointer_arrow.h"
 #include "shell/tutorial/tutorial_helper.h"
 
 namespace scrapline {
@@ -104,18 +105,36 @@ void BuildReward(GameObject& root) {
       .SetTag(kCloseButtonTag);
 }
 
-// Bobs just above its origin, and points down at it.
-void BuildArrowPointer(GameObject& root) {
+// A yellow rim that swells and fades around its rectangle, as a lit button would.
+void BuildTapCue(GameObject& root) {
   RectTransform::Of(root).Place(Placement::Sized({}));
-  AddBob(AddDecoration(root, "Arrow", Placement::Pinned(Anchor::kBottom, {0, 20}, {96, 112}), "arrow").Object(), 28,
-         700ms);
+  Image& glow = AddDecoration(root, "Rim", Placement::Fill(-24), "tap_frame", palette::kYellow);
+  AddPulse(root, 0.05F, 900ms);
+  auto& breath = glow.Object().AddComponent<Animator>(Timing::Real);
+  breath.defaultState = "Idle";
+  breath.State("Idle", 900ms)
+      .Track({{0, 1}, {0.5F, 0.45F}, {1, 1}}, [&glow](float alpha) { glow.color.a = alpha; })
+      .Loop();
+
+  // A glove taps it near its lower left corner. The hand hangs below, where it hides nothing of the thing itself.
+  const SpriteRef glove = UiSprite("hand");
+  Placement fingertip = Placement::At(Anchor::kBottomLeft, {64, 8}, {92, 104});
+  if (glove) fingertip.pivot = glove->pivot;
+  GameObject& hand = AddIcon(root, "Hand", fingertip, glove).Object();
+  auto& tap = hand.AddComponent<Animator>(Timing::Real);
+  tap.defaultState = "Idle";
+  tap.State("Idle", 900ms).Scale(hand, {{0, 1.15F}, {0.2F, 0.92F, Ease::OutQuad}, {0.5F, 0.92F}, {1, 1.15F}}).Loop();
 }
 
 void BuildTutorialHighlight(GameObject& root) {
   root.AddComponent<HighlightOverlay>();
-  GameObject& pointer = GameObject::Build("Pointer", &root, BuildArrowPointer);
+  auto& helper = root.AddComponent<TutorialHelper>();
+  GameObject& cue = GameObject::Build("TapCue", &root, BuildTapCue);
+  cue.SetActive(false);
+  helper.tapCue = cue;
+  GameObject& pointer = GameObject::Build("Pointer", &root, BuildPointerArrow);
   pointer.SetActive(false);
-  root.AddComponent<TutorialHelper>().pointerObj = pointer;
+  helper.pointerObj = pointer;
 }
 
 }  // namespace
@@ -130,7 +149,7 @@ void RegisterShellTemplates() {
   Templates::Register("PopupAlert", BuildAlert);
   Templates::Register("PopupItemView", BuildItemView);
   Templates::Register("PopupReward", BuildReward);
-  Templates::Register("Arrow_Pointer", BuildArrowPointer);
+  Templates::Register("Arrow_Pointer", BuildPointerArrow);
   Templates::Register("TutorialHelper", BuildTutorialHighlight);
 }
 

@@ -88,6 +88,27 @@ TEST_F(PlayerData, EnergyAndKeysRefillAtNine) {
   EXPECT_EQ(Count(Energy), 70);
 }
 
+// Stamped while the clock read the calendar's last day. A clock a little behind, as after a flight west, still counts
+// what was done today.
+TEST_F(PlayerData, DatesFarAheadOfTheClockHoldNoRefillBack) {
+  const DateTime now = TimeSystem::GetCurTime();
+  const DateTime farAhead(9999, 12, 31, 23, 59, 59);
+  Record().Inventory[Energy] = 4;
+  Record().Inventory[Key_A] = 0;
+  Player().GetGameRecord(E_GameMode::Stage).EnterDate = farAhead;
+  Player().GetGameRecord(E_GameMode::Dungeon_A).EnterDate = now + 23h;
+  Record().AdWatchRecord = {.rewardAdCount = 9, .interstitialAdCount = 9, .watchDate = now + 25h};
+  Record().AdRewardRecordMap[E_AdReward::Charge_Press] = {1, E_AdReward::Charge_Press, farAhead};
+  EXPECT_THAT((std::vector{Count(Energy), Count(Key_A)}), ElementsAre(50, 0));
+  EXPECT_EQ(Player().GetTodayAdWatchCount(E_AdType::Reward), 0);
+  EXPECT_EQ(Player().GetAdRewardCount(E_AdReward::Charge_Press, E_ResetType::Daily), 0);
+
+  Player().EnterGame(E_GameMode::Stage, 0, false);
+  Player().AddAdWatchCount(E_AdType::Interstitial);
+  EXPECT_EQ(Count(Energy), 45);
+  EXPECT_EQ(Player().GetTodayAdWatchCount(E_AdType::Interstitial), 1);
+}
+
 TEST_F(PlayerData, AFreeEntryKeepsTheDaysRefill) {
   Player().EnterGame(E_GameMode::Stage, 0, true);
   EXPECT_EQ(Count(Energy), 50);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/const.h"
+#include "platform/device/system_info.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 #include "support/time_zone.h"
@@ -60,10 +61,27 @@ TEST_F(GameClock, AnyFailureMeansDeviceTime) {
   }
 }
 
+TEST_F(GameClock, TakesOnlyAnAnswerThatCouldBeToday) {
+  const DateTime decadesOn = ReleaseDate() + std::chrono::years(30);
+  const std::pair<DateTime, bool> answers[] = {
+      {ReleaseDate(), true}, {ReleaseDate() - 1s, false}, {decadesOn - 1s, true},
+      {decadesOn, false},    {DateTime::Min(), false},    {DateTime(9999, 12, 31, 23, 59, 59), false},
+  };
+  for (const auto& [universal, isBelieved] : answers) {
+    RestartDevice();
+    device->GetCannedHttp().Answer({.status = 200, .headers = {{"date", universal.ToHttp()}}});
+    TimeSystem::GetGoogleTime();
+    StepFrames();
+    EXPECT_EQ(TimeSystem::IsInit(), isBelieved) << universal.ToIso();
+    EXPECT_EQ(TimeSystem::IsLocalTime(), !isBelieved) << universal.ToIso();
+  }
+}
+
 TEST(NetworkTime, ComesFromARealServersDateHeader) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const std::pair<std::string, bool> cases[] = {
-      {"HTTP/1.0 200 OK\r\nDate: Sun, 06 Nov 1994 08:49:37 GMT\r\n\r\n", true},
+      {"HTTP/1.0 200 OK\r\nDate: Mon, 07 Jan 2030 08:49:37 GMT\r\n\r\n", true},
+      {"HTTP/1.0 200 OK\r\nDate: Mon, 07 Jan 2030 08:49:37 GMT\r\nDate: Mon, 07 Jan 2030 08:49:37 GMT\r\n\r\n", false},
       {"HTTP/1.0 200 OK\r\nDate: Sunday\r\n\r\n", false},
       {"HTTP/1.0 200 OK\r\n\r\n", false},
       {"not HTTP", false},
@@ -78,7 +96,7 @@ TEST(NetworkTime, ComesFromARealServersDateHeader) {
       world.Step();
     }
     EXPECT_EQ(TimeSystem::IsLocalTime(), !isGood) << answer;
-    EXPECT_EQ(TimeSystem::GetCurTime().Year() == 1994, isGood) << answer;
+    EXPECT_EQ(TimeSystem::GetCurTime().Year() == 2030, isGood) << answer;
   }
 }
 

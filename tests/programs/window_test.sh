@@ -23,10 +23,11 @@ eventually() {
 for folder in data rehearsal; do
   mkdir "$work/$folder" && echo junk >"$work/$folder/save.dat"
 done
-IFS='[],' read -r _ button_x button_y < <("$build/playtest" --data "$work/rehearsal" - <<<'
+place=$("$build/playtest" --data "$work/rehearsal" - <<<'
   until buttons P_PositiveBtn
   wait 1
   print buttonPlaces.P_PositiveBtn')
+IFS='[],' read -r _ button_x button_y <<<"$place"
 
 # The display's libraries keep memory to the end, which is no leak of the game's.
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none "$build/scrapline" --data "$work/data" --set time_server=http://127.0.0.1:1/ &

@@ -1,5 +1,6 @@
 // AdManager: interstitials.
 #include "base/log.h"
+#include "core/const.h"
 #include "core/game_root.h"
 #include "core/time_system.h"
 #include "online/ads/ad_load_scheduler.h"
@@ -11,7 +12,8 @@ namespace scrapline {
 
 bool AdManager::IsAvailableInterAds() const {
   const UserDataSystem& player = GameRoot::UDS();
-  return !player.IsFirstGame() && TimeSystem::GetCurTime() >= player.GetUD().AdWatchRecord.nextInterstitalAdTime;
+  const DateTime pauseEnds = player.GetUD().AdWatchRecord.nextInterstitalAdTime;
+  return !player.IsFirstGame() && (TimeSystem::GetCurTime() >= pauseEnds || Const::IsFarAhead(pauseEnds));
 }
 
 Task<bool> AdManager::CheckInterstitialAd(std::string /*placement*/) {

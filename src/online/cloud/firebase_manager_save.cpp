@@ -50,11 +50,13 @@ void CheckCopy(const nlohmann::json& contents) {
   }
 }
 
-// The store checks the copy before it touches anything, and then replaces file and cache together.
-bool TryRestore(const nlohmann::json& fields) {
+// The store checks the copy before it touches anything, and then replaces file and cache together. A copy that
+// another player put in this one's place is refused like a broken one.
+bool TryRestore(const nlohmann::json& fields, const std::string& userId) {
   try {
-    const std::string contents = FirebaseUserData::From(DocumentFields(fields)).SaveContents();
-    Device::Current().GetSaveFile().Restore(contents, CheckCopy);
+    const FirebaseUserData copy = FirebaseUserData::From(DocumentFields(fields));
+    if (copy.userid != userId) throw std::invalid_argument("the copy belongs to another account");
+    Device::Current().GetSaveFile().Restore(copy.SaveContents(), CheckCopy);
     return true;
   } catch (const std::exception& failure) {
     PopupManager::Instance()->HideLoading();
@@ -91,9 +93,9 @@ void FirebaseManager::GetSaveDate(std::function<void(std::optional<std::int64_t>
 void FirebaseManager::DownLoadData(std::function<void(bool)> onEnd) {
   const std::optional<DocumentPath> path = OwnDocument();
   if (!path) return onEnd(false);
-  const auto onRead = [onEnd](const DocumentSnapshot& snapshot) {
+  const auto onRead = [onEnd, userId = path->name](const DocumentSnapshot& snapshot) {
     if (!snapshot.fields) return onEnd(false);
-    if (!TryRestore(*snapshot.fields)) return;
+    if (!TryRestore(*snapshot.fields, userId)) return;
     GameRoot::UDS().AutoSaveEnable(false);
     GameRoot::UDS().Load();
     onEnd(true);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -76,6 +77,20 @@ std::optional<std::string> ReadFileIfExists(const fs::path& path) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   return OpenFile(descriptor, path).ReadAll();
+}
+
+std::optional<std::string> ReadSharedFileIfExists(const fs::path& path) {
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  OpenFile file(descriptor, path);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) Fail("read", path);
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    Fail("read what is not a plain file,", path);
+  }
+  return file.ReadAll();
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, const fs::path& keepOldAs) {

@@ -11,6 +11,9 @@ namespace scrapline {
 std::string ReadFile(const std::filesystem::path& path);
 // Nothing when there is no such file; any other failure still throws.
 std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path);
+// The same for a file in a folder that others write too: a symbolic link is refused rather than followed (it could
+// lead anywhere on the disk), and so is anything but a plain file.
+std::optional<std::string> ReadSharedFileIfExists(const std::filesystem::path& path);
 
 // Replaces the file so that a crash, a power cut or a full disk leaves the old content or the new, never a mix.
 // Only the user can read the result. With `keepOldAs`, the replaced file moves there; a crash can then leave that

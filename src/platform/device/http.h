@@ -15,7 +15,8 @@ struct HttpResponse {
 
   std::string error;  // why no answer came
   int status = 0;
-  std::map<std::string, std::string> headers;  // by lower-case name
+  // By lower-case name. A name that came more than once holds its values joined by ", ", as HTTP allows.
+  std::map<std::string, std::string> headers;
 };
 
 // A request under way; dropping it cancels it. Wait for it by polling once a frame.

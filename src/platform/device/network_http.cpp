@@ -71,7 +71,8 @@ class NetworkRequest final : public HttpRequest {
     response_.status = static_cast<int>(status);
     curl_header* header = nullptr;
     while ((header = curl_easy_nextheader(transfer_.get(), CURLH_HEADER, -1, header))) {
-      response_.headers[ToLower(header->name)] = header->value;
+      const auto [place, isFirst] = response_.headers.try_emplace(ToLower(header->name), header->value);
+      if (!isFirst) place->second += std::string(", ") + header->value;
     }
   }
 

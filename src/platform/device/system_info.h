@@ -3,10 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/date_time.h"
+
 namespace scrapline {
 
 // The release that this program was built as, such as "1.0.0".
 std::string_view BuiltVersion();
+// The day of that release, at 00:00. It is fixed in the build, whichever day the program was compiled on.
+DateTime ReleaseDate();
 
 // Whose store and sign-in the game uses. A desktop plays the one that the setting `platform` names.
 enum class RuntimePlatform { Android, IPhone };

@@ -12,6 +12,7 @@
 #include "screens/hud/item_skill_card.h"
 #include "screens/hud/ui_in_game.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 constexpr float kBottomBarChoiceY = 75;
 constexpr float kBottomBarBonusY = 99;
 constexpr float kPressButtonAwayX = 128;
-
-constexpr Vec2 kArrowOffset{0, 1.25F};  // world units
 
 constexpr Seconds kSlideTime = 250ms;
 constexpr Seconds kSwooshDelay = 150ms;
@@ -123,7 +122,7 @@ void UI_InGame::PointAtScriptedCard(int choice) {
 void UI_InGame::ShowArrow(const GameObject& target) {
   if (!arrowObj_) arrowObj_ = GameObject::Build("Arrow", &Object(), arrowPrefab);
   arrowObj_->SetActive(true);
-  arrowObj_->SetPosition(target.Position() + kArrowOffset);
+  StandBeside(*arrowObj_, target);
 }
 
 void UI_InGame::HideArrow() const {

@@ -102,7 +102,8 @@ void PopupManager::CheckWelcomePack() {
   const UserData& record = GameRoot::UDS().GetUD();
   const DateTime now = TimeSystem::GetCurTime();
   if (record.WelcomePackRewardIdx > kLastWelcomePackDay) return;
-  if (now < Const::GetNextResetTime(record.WelcomePackRewardDate)) return;
+  const DateTime claimed = record.WelcomePackRewardDate;
+  if (!Const::IsFarAhead(claimed) && now < Const::GetNextResetTime(claimed)) return;
 
   Preferences& preferences = Device::Current().GetPreferences();
   const std::string shownToday = Format("is_shown_welcome_{0}_{1}_{2}", now.Year(), now.Month(), now.Day());

@@ -4,13 +4,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/highlight_overlay.h"
 #include "shell/popups/root_popup.h"
+#include "shell/tutorial/one_hint_at_a_time.h"
+#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
 
 constexpr float kHoleSmoothness = 0.012F;
 constexpr Seconds kClosingIn = 500ms;
-constexpr Vec2 kPointerOffset{0, 32};
 
 }  // namespace
 
@@ -34,6 +35,7 @@ void TutorialHelper::Show(GameObject& target, Action cb) {
   auto& fade = Object().RequireComponent<HighlightOverlay>();
   target.GetOrAddComponent<HighlightMarker>().SetOverlay(fade);
 
+  targetLooksPlain_ = !target.GetComponent<Button>();
   const Handle<Button> button = target.GetOrAddComponent<Button>();
   button->SetInteractable(false);
   target.SetActive(true);
@@ -45,14 +47,25 @@ void TutorialHelper::Show(GameObject& target, Action cb) {
       .InRealTime()
       .OnComplete([this, button] {
         PointAtTarget();
+        LightUpTarget();
         button->SetInteractable(true);
       });
 }
 
 void TutorialHelper::PointAtTarget() const {
-  pointerObj->SetPosition(tutorialTarget_->Position());
-  pointerObj->SetLocalPosition(pointerObj->LocalPosition() + kPointerOffset);
+  pointerObj->RequireComponent<HintArrow>().SetUrgency(HintUrgency::Tutorial);
+  StandBeside(*pointerObj, *tutorialTarget_);
   pointerObj->SetActive(true);
+}
+
+// The darkness lets the target through, but a text in the light does not say that it is the thing to tap.
+void TutorialHelper::LightUpTarget() const {
+  const RectTransform* target = RectTransform::Find(*tutorialTarget_);
+  if (!targetLooksPlain_ || !target || !tapCue) return;
+  const float scale = tutorialTarget_->WorldScale().y / Object().WorldScale().y;
+  RectTransform::Of(*tapCue).SetSize(target->Size() * scale);
+  tapCue->SetPosition(target->WorldCenter());
+  tapCue->SetActive(true);
 }
 
 void TutorialHelper::OnClickTargetObj() {
@@ -62,6 +75,7 @@ void TutorialHelper::OnClickTargetObj() {
   });
   Object().SetActive(false);
   pointerObj->SetActive(false);
+  if (tapCue) tapCue->SetActive(false);
   Object().Destroy();
 }
 

@@ -175,6 +175,8 @@ TEST_F(AdManagerTest, AnInterstitialClosesAfterTwoSecondsAndHoldsOffTheNextForFo
   EXPECT_FALSE(Ads().IsAvailableInterAds());
   SkipTime(2s);
   EXPECT_TRUE(Ads().IsAvailableInterAds());
+  Record().AdWatchRecord.nextInterstitalAdTime = DateTime(9999, 12, 31);
+  EXPECT_TRUE(Ads().IsAvailableInterAds()) << "watched on a clock that was wrong";
 }
 
 TEST_F(AdManagerTest, TheBannerWaitsForPopupsUnlessItIsHiddenMeanwhile) {

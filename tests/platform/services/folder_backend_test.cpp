@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,32 @@ TEST_F(FolderBackendTest, AUserReachesTheSettingsAndTheirOwnSaveAndNothingElse) 
   }
   backend->Auth().SignOut();
   EXPECT_FALSE(CanRead({"user_data", bob}));
+}
+
+// Another installation that shares the folder can leave a link, or a pipe, where a document belongs.
+TEST_F(FolderBackendTest, NoDocumentIsReadThroughALinkNorWrittenThroughOne) {
+  const std::string ann = SignIn({LoginPlatformType::Google, Token("Google", "ann")}).value().userId;
+  const std::filesystem::path folder = context.BackendFolder();
+  const std::filesystem::path own = folder / "user_data" / (ann + ".json");
+  const TemporaryFolder elsewhere;
+  const std::filesystem::path target = elsewhere.Path() / "private.json";
+  WriteFileAtomically(target, R"({"private": 1})");
+  std::filesystem::create_directories(own.parent_path());
+  std::filesystem::create_symlink(target, own);
+  EXPECT_FALSE(CanRead({"user_data", ann}));
+
+  EXPECT_TRUE(CanWrite({"user_data", ann}));
+  EXPECT_EQ(ReadFile(target), R"({"private": 1})");
+  EXPECT_TRUE(CanRead({"user_data", ann}));
+
+  std::filesystem::create_directories(folder / "settings");
+  ASSERT_EQ(mkfifo((folder / "settings/version.json").c_str(), 0600), 0);
+  EXPECT_FALSE(CanRead({"settings", "version"}));
+
+  std::filesystem::remove_all(own.parent_path());
+  std::filesystem::create_directory_symlink(elsewhere.Path(), own.parent_path());
+  EXPECT_FALSE(CanWrite({"user_data", ann}));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / (ann + ".json")));
 }
 
 }  // namespace

@@ -65,7 +65,12 @@ TEST_F(SkillChoiceTest, TheFirstGameAllowsOnlyTheScriptedCardSevenTimes) {
     StepUntil([] { return !Buttons().empty(); });
     ASSERT_EQ(Buttons(), Names{Format("card{0}", place)});
     const GameObject& card = Card(static_cast<std::size_t>(place)).Object();
-    EXPECT_NEAR(Distance(GameObject::Find("Arrow")->Position(), card.Position() + Vec2{0, 1.25F}), 0, 0.01);
+    // Under the card, so that it hides nothing of its stars or its face.
+    const Vec2 tip = GameObject::Find("Arrow")->Position();
+    const Rect face = RectTransform::Find(card)->WorldBounds();
+    EXPECT_NEAR(tip.x, face.Center().x, 0.01);
+    EXPECT_LT(tip.y, face.min.y);
+    EXPECT_GT(tip.y, face.min.y - 0.5F);
     Tap(card);
     StepUntil([] { return !Hud().IsOpenDoor(); });
   }

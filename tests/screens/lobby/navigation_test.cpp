@@ -3,6 +3,7 @@
 #include "core/const.h"
 #include "engine/audio/audio_source.h"
 #include "shell/sound/async_sound_manager.h"
+#include "shell/tutorial/one_hint_at_a_time.h"
 #include "support/lobby_test.h"
 
 namespace scrapline {
@@ -16,6 +17,13 @@ class NavigationTest : public LobbySceneTest {
   static bool Shows(E_LobbyMenu menu, std::string_view name) {
     const GameObject* object = Lobby().MenuButton(menu).FindDescendant(name);
     return object && object->ActiveInHierarchy();
+  }
+
+  static bool HintShows(const GameObject* arrow) {
+    return arrow && arrow->ActiveInHierarchy() && arrow->RequireComponent<HintArrow>().IsShown();
+  }
+  static bool AbilityHintShows() {
+    return HintShows(Lobby().MenuButton(E_LobbyMenu::AbilityCard).FindDescendant("Arrow_Pointer"));
   }
 };
 
@@ -129,6 +137,27 @@ TEST_F(NavigationTest, TheLastPointerDoesNotLeadPastWaitingBlocks) {
   EXPECT_FALSE(StageTab().enterBtn->Object().ActiveSelf());
   Charge();
   EXPECT_TRUE(CanTap("enterBtn"));
+}
+
+// Blocks wait while the ability tab opens: the charge is what the stage tab waits for, so its arrow goes first.
+TEST_F(NavigationTest, OnlyTheMostPressingHintShowsAndTheOtherComesBackAfterIt) {
+  SetProgress(0, 2, 0);
+  Record().HaveStageBlockCount = 20;
+  OpenLobby();
+  StepFor(1100ms);
+  const GameObject* chargeArrow = StageTab().chargeArr.Get();
+  EXPECT_TRUE(HintShows(chargeArrow));
+  EXPECT_FALSE(AbilityHintShows());
+
+  Press("tabUpgrade");
+  EXPECT_TRUE(AbilityHintShows()) << "the charge arrow went with its tab";
+  Press("tabStage");
+  EXPECT_TRUE(HintShows(chargeArrow));
+  EXPECT_FALSE(AbilityHintShows());
+
+  Charge();
+  EXPECT_FALSE(HintShows(chargeArrow));
+  EXPECT_TRUE(AbilityHintShows());
 }
 
 }  // namespace

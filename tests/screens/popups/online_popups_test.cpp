@@ -72,13 +72,16 @@ TEST_F(SaveDataPopupTest, ASavedCopyComesBackWholeAndSavingWaitsForTheReload) {
 
 TEST_F(SaveDataPopupTest, ABadCopyChangesNothingLocal) {
   SetProgress(1, 2, 3);
-  Player().Save(true);
+  PressAndConfirm("OnClickSave");
+  nlohmann::json anothersCopy = nlohmann::json::parse(ReadFile(Copy()));
+  anothersCopy["userid"] = "account1";
   const std::string file = ReadFile(device.Folder() / "save.dat");
   const auto holding = [](std::string_view contents) { return nlohmann::json{{"binary_str", ToBase64(contents)}}; };
   for (nlohmann::json copy :
        {nlohmann::json{{"binary_str", "?"}}, nlohmann::json{{"binary", {300}}}, holding(""), holding("\xff{"),
         holding("{}"), holding(R"({"UserData": {}})"), holding(R"({"UserData": {"Chapter": 2}})"),
-        holding(R"({"UserData": {"Chapter": "one"}})")}) {
+        holding(R"({"UserData": {"Chapter": "one"}})"), anothersCopy}) {
+    if (!copy.contains("userid")) copy["userid"] = GameRoot::PLP().FUser().value().userId;
     copy["saveDate"] = 1;
     WriteBackendFile(Copy(), copy.dump());
     SaveDataPopup::Load();

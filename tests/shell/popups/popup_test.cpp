@@ -101,6 +101,9 @@ TEST_F(PopupTest, TheWelcomePackIsOfferedOnceADayAndOnlyOnNetworkTime) {
   EXPECT_FALSE(offered());
   SkipTime(24h);
   EXPECT_TRUE(offered());
+  SkipTime(24h);
+  Record().WelcomePackRewardDate = DateTime(9999, 12, 31);
+  EXPECT_TRUE(offered()) << "claimed on a clock that was wrong";
 }
 
 TEST_F(PopupTest, ScenesChangeUnderTheCover) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/templates.h"
 #include "shell/kit/kit.h"
+#include "shell/tutorial/pointer_arrow.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "support/shell_test.h"
 
@@ -142,6 +144,50 @@ TEST_F(WidgetTest, ATutorialThatFailsStartsTimeAgain) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(log.TakeErrors().size(), 1U);
   EXPECT_FALSE(GameObject::Find("TutorialHelper"));
+}
+
+// The arrow's picture, wherever its bob has taken it, never lies on the target, and its tip faces the target.
+TEST_F(WidgetTest, APointerStandsClearOfItsTargetOnTheSideThatTheTargetAsks) {
+  const struct {
+    PointerSide side;
+    Vec2 toward;  // from the tip to the target
+  } cases[] = {{PointerSide::Above, {0, -1}},
+               {PointerSide::Below, {0, 1}},
+               {PointerSide::Left, {1, 0}},
+               {PointerSide::Right, {-1, 0}}};
+  for (const auto& [side, toward] : cases) {
+    GameObject& target = AddCounter({80, 200});
+    target.AddComponent<PointedFrom>().side = side;
+    GameObject& arrow = Templates::Instantiate("Arrow_Pointer", &canvas);
+    StandBeside(arrow, target);
+    const Rect targetBounds = RectTransform::Of(target).WorldBounds();
+    const Vec2 tip = arrow.Position();
+    EXPECT_FALSE(targetBounds.Contains(tip)) << static_cast<int>(side);
+    EXPECT_TRUE(targetBounds.Contains(tip + toward * (targetBounds.Size().Length() / 4))) << static_cast<int>(side);
+    for (int frame = 0; frame < 40; ++frame) {
+      StepFor(20ms);
+      const Rect picture = RectTransform::Of(arrow.Child(0)).WorldBounds();
+      ASSERT_FALSE(picture.Overlaps(targetBounds)) << static_cast<int>(side) << " at frame " << frame;
+    }
+    target.Parent()->Destroy();
+    arrow.Destroy();
+    StepFor(20ms);
+  }
+}
+
+// A text in the light does not look like something to tap, so it is given a rim and a tapping hand; a button is not.
+TEST_F(WidgetTest, ATutorialShowsThatAPlainTargetIsTheThingToTap) {
+  for (const bool plain : {true, false}) {
+    GameObject& target =
+        plain ? AddRect(canvas, "infoText", Placement::Centered({0, -300}, {500, 60})) : AddCounter({0, -300});
+    TutorialManager::Instance()->ShowTutorial(target, false, 0, {});
+    StepFor(600ms);
+    const GameObject* cue = GameObject::Find("TapCue");
+    EXPECT_EQ(cue != nullptr, plain);
+    Tap(target);
+    StepFor(20ms);
+    EXPECT_FALSE(GameObject::Find("TutorialHelper"));
+  }
 }
 
 }  // namespace

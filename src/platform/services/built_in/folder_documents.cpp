@@ -48,13 +48,16 @@ std::string FolderDocuments::FileFor(const DocumentPath& path, Access access) co
   const bool isPublic = path.collection == "settings" && access == Access::Read;
   const bool isOwn = path.collection == "user_data" && user && user->userId == path.name;
   if (!IsPlainWord(path.name) || !(isPublic || isOwn)) throw std::runtime_error("permission denied");
-  return context_.BackendFolder() + "/" + path.collection + "/" + path.name + ".json";
+  // The folder that others share may be a link, but nothing in it is followed out of it.
+  const std::string collection = context_.BackendFolder() + "/" + path.collection;
+  if (std::filesystem::is_symlink(collection)) throw std::runtime_error(collection + " is a link");
+  return collection + "/" + path.name + ".json";
 }
 
 void FolderDocuments::Read(const DocumentPath& path, Reply<DocumentSnapshot> reply) {
   context_.AnswerLater(std::move(reply), [this, path] {
     try {
-      return Parse(path, ReadFileIfExists(FileFor(path, Access::Read)));
+      return Parse(path, ReadSharedFileIfExists(FileFor(path, Access::Read)));
     } catch (const std::exception& failure) {
       return Failure(path, failure);
     }
@@ -93,7 +96,7 @@ void FolderDocuments::Poll(const std::shared_ptr<Watch>& watch) {
   context_.queue.Post([this, watch] { Poll(watch); }, kPollInterval);
   std::optional<std::string> text;
   try {
-    text = ReadFileIfExists(FileFor(watch->path, Access::Read));
+    text = ReadSharedFileIfExists(FileFor(watch->path, Access::Read));
   } catch (const std::exception&) {
     return;  // a listener sits out the time in which the backend cannot be reached
   }

@@ -20,6 +20,7 @@
 #include "screens/popups/run_popup_templates.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/motion.h"
+#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -148,13 +149,6 @@ void BuildPressParticle(GameObject& object) {
 
 // --- The whole
 
-// The picture rides above the object, so that it points at a card's top and hides nothing of its face.
-void BuildArrow(GameObject& arrow) {
-  RectTransform::Of(arrow).Place(Placement::Sized({}));
-  AddBob(AddDecoration(arrow, "Picture", Placement::Pinned(Anchor::kBottom, {0, 104}, {96, 112}), "arrow").Object(), 22,
-         700ms);
-}
-
 // Back to front.
 UI_InGame& BuildHud(GameObject& canvas) {
   AddCanvas(canvas);
@@ -168,7 +162,7 @@ UI_InGame& BuildHud(GameObject& canvas) {
   hud.skillDimmedAnimator = AddDoorDimmer(hud);
   AddBottomBar(hud);
   AddDoor(hud);
-  hud.arrowPrefab = BuildArrow;
+  hud.arrowPrefab = BuildPointerArrow;
   return hud;
 }
 

@@ -6,6 +6,7 @@
 #include "screens/hud/item_skill_card.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/motion.h"
+#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -84,6 +85,8 @@ Item_SkillCard& AddSkillCard(GameObject& parent, std::string name, const Placeme
   card.button = MakeTappable(object);
   card.button->onClick.Connect(card, [&card] { card.OnClick(); });
   card.selectEffect = AddSelectEffect(object);
+  // Its stars stand out over its top, under the door's banner.
+  object.AddComponent<PointedFrom>().side = PointerSide::Below;
 
   GameObject& body = AddRect(object, "Body", Placement::Fill());
   GameObject& front = AddFront(body, card);

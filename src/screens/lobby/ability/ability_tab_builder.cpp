@@ -6,6 +6,7 @@
 #include "screens/lobby/tab_page.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/motion.h"
+#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -113,6 +114,8 @@ GameObject& AddAbilityTab(GameObject& parent) {
   collection.SetActive(false);
   fragment.tabs = AddTabBar(tab.room, "tabs", Placement::AlongBottom(92, 16, 46),
                             {{"tabMachine", "Lobby/Ability_Tab_Machine"}, {"tabAbility", "Lobby/Ability_Tab_Cards"}});
+  // Between it and the draw buttons, a whole arrow would lie on their prices.
+  fragment.tabs->GetTab(1).Object().AddComponent<PointedFrom>().arrowScale = 0.6F;
 
   fragment.animator = tab.page.AddComponent<Animator>(Timing::Real);
   const auto slideIn = [&](std::string state, GameObject& shown, GameObject& hidden, float from) {

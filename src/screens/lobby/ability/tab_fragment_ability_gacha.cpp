@@ -12,13 +12,14 @@
 #include "screens/lobby/ui_lobby.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/tutorial/one_hint_at_a_time.h"
+#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
 
 constexpr E_ItemType kCurrency = E_ItemType::Coin_B;
 constexpr int kBigDraw = 10;
-constexpr Vec2 kArrowOffset{0, 32};
 
 int PriceOf(int count) { return Const::ABILITY_GACHA_COST * count; }
 BigNumber Funds() { return GameRoot::UDS().GetItemCount(kCurrency); }
@@ -127,7 +128,8 @@ Task<> TabFragment_AbilityGacha::OnClickGetBonusReward() {
 
 void TabFragment_AbilityGacha::PointAt(GameObject& button) const {
   tutorialArrow_->SetParent(&button, false);
-  tutorialArrow_->SetLocalPosition(kArrowOffset);
+  tutorialArrow_->RequireComponent<HintArrow>().SetUrgency(HintUrgency::NextStep);
+  StandBeside(*tutorialArrow_, button);
   tutorialArrow_->SetActive(true);
 }
 

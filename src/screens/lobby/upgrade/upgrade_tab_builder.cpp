@@ -9,6 +9,7 @@
 #include "screens/lobby/upgrade/upgrade_builders.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/scale_to_fit.h"
+#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -16,10 +17,7 @@ namespace {
 constexpr Vec2 kTileSize{136, 168};
 constexpr float kTilePitch = 144;
 constexpr Vec2 kLeverSize{380, 128};
-// Centred. Pointers stand over the pivot, which therefore lies beside the caption.
-constexpr Vec2 kLeverPivot{0.84F, -0.15F};
-constexpr Placement kLeverPlace{Anchor::kBottom, Anchor::kBottom, kLeverPivot,
-                                Vec2{0, 28} + (kLeverPivot - Anchor::kBottom) * kLeverSize, kLeverSize};
+constexpr Placement kLeverPlace = Placement::Pinned(Anchor::kBottom, {0, 28}, kLeverSize);
 constexpr Placement kSkipPlace = Placement::Pinned(Anchor::kBottom, {0, 40}, {320, 104});
 constexpr int kAboveTouchBlocker = UI_Lobby::kBlockerOrder + 1;
 
@@ -147,6 +145,8 @@ void AddMachine(GameObject& room, Fragment_Upgrade& fragment) {
 void AddButtons(GameObject& room, Fragment_Upgrade& fragment) {
   fragment.pullBtn = AddPriceButton(room, "pullBtn", kLeverPlace, Tone::Green);
   fragment.pullBtn->GetDefaultButton()->pressedActionEnable = true;
+  // Above it lies the explanation, which the tutorial points at next.
+  fragment.pullBtn->Object().AddComponent<PointedFrom>().side = PointerSide::Right;
 
   GameObject& skip = AddTextButton(room, "skipBtn", kSkipPlace, Tone::Orange, "Popup/Gacha_Skip", "icon_skip").Object();
   skip.AddComponent<Canvas>().OverrideSorting(SortingLayer::UI, kAboveTouchBlocker);

@@ -9,7 +9,10 @@ namespace scrapline::welcome_pack {
 
 int ClaimedDays() { return GameRoot::UDS().GetUD().WelcomePackRewardIdx; }
 DateTime NextClaimTime() { return Const::GetNextResetTime(GameRoot::UDS().GetUD().WelcomePackRewardDate); }
-bool IsWaiting() { return TimeSystem::GetCurTime() < NextClaimTime(); }
+bool IsWaiting() {
+  return !Const::IsFarAhead(GameRoot::UDS().GetUD().WelcomePackRewardDate) &&
+         TimeSystem::GetCurTime() < NextClaimTime();
+}
 
 bool IsAllowedByProgress() {
   if (ClaimedDays() == 0) return GameRoot::UDS().GetGameRecord(E_GameMode::Stage).Stage != 0;
