@@ -18,7 +18,9 @@ def status_text(status):
     if status is None:
         return "still running"
     if status < 0:
-        return f"killed by {signal.Signals(-status).name}"
+        # Most real-time signals have no names.
+        named = {number.value: number.name for number in signal.Signals}
+        return f"killed by {named.get(-status, f'signal {-status}')}"
     return f"ended with status {status}"
 
 

@@ -61,6 +61,7 @@ void EtcManager::Update() {
   try {
     logStageTime_ += Seconds(Time::Delta());
     if (RealNow() - lastSaveTime_ > AUTO_SAVE_INTERVAL) SaveGameDataAsync();
+    TellOfFailedSave();
     if (Input::BackPressed() && !isWaitBackKeyDelay_) OnBackKey();
   } catch (const std::exception& error) {
     LogError("[EtcManager] Update 중 오류 발생: {}", error.what());
@@ -92,6 +93,15 @@ Task<> EtcManager::SaveGameDataAsync() {
   }
   isSaving_ = false;
   lastSaveTime_ = RealNow();
+}
+
+// Once for each run of failed saves, whoever saved. It waits for the start to tell of its own troubles, and for
+// another alert to be read, since either would replace it.
+void EtcManager::TellOfFailedSave() {
+  PopupManager& popups = *PopupManager::Instance();
+  const bool isStarting = Scene::Current().Name() != kLobbyScene && !IsInGameScene();
+  if (!HasRecord() || isStarting || popups.IsShowDialog("PopupAlert")) return;
+  if (Device::Current().GetSaveFile().TakeWriteFailure()) popups.ShowAlert(Translate(kSaveFailedTerm), {}, true);
 }
 
 // --- The back key

@@ -8,12 +8,14 @@
 
 namespace scrapline {
 
-// Looks after the app's life outside any one screen: it saves every minute and on quitting, answers the back key, and
-// on going to the background sends a heart beat and schedules a week of notifications. Pausing does not save.
-// Every step logs its own failures.
+// Looks after the app's life outside any one screen: it saves every minute and on quitting, tells the player when a
+// save fails, answers the back key, and on going to the background sends a heart beat and schedules a week of
+// notifications. Pausing does not save. Every step logs its own failures.
 class EtcManager : public Singleton<EtcManager> {
  public:
   static constexpr Seconds AUTO_SAVE_INTERVAL = 60s;  // of real time
+  // The alert for a save that failed.
+  static constexpr const char* kSaveFailedTerm = "AlertMsg/Msg_Save_Failed";
 
   void Init();
 
@@ -36,6 +38,7 @@ class EtcManager : public Singleton<EtcManager> {
 
  private:
   void Update() override;
+  void TellOfFailedSave();
   void OnApplicationPause(bool paused);
   void OnBackKey();
   Task<> WaitBackKey();

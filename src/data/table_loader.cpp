@@ -4,6 +4,7 @@
 
 #include "data/loading/document.h"
 #include "data/loading/document_reader.h"
+#include "data/references.h"
 #include "data/tables.h"
 #include "engine/tasks/waits.h"
 
@@ -38,12 +39,16 @@ Task<> TableLoader::LoadAll(Progress progress) {
     co_await NextFrame();
   }
   DocumentReader::ClearCache();
+  ResolveReferences();
 }
 
-void TableLoader::LoadAllNow() {
-  const Document document(DocumentReader::Decipher(DocumentReader::Read(kGameDataDocument)));
+void TableLoader::LoadAllNow() { LoadAllFrom(DocumentReader::Decipher(DocumentReader::Read(kGameDataDocument))); }
+
+void TableLoader::LoadAllFrom(std::string_view text) {
+  const Document document(text);
   for (const TableOperations& table : kTables) table.loadFrom(document);
   DocumentReader::ClearCache();
+  ResolveReferences();
 }
 
 }  // namespace scrapline

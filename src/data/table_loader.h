@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/tasks/task.h"
 
@@ -14,10 +15,13 @@ class TableLoader {
 
   // Forgets every table and any text read so far.
   static void Initialize();
-  // Loads the tables one after another, a frame apart. A fault ends it there, and the later tables stay empty.
+  // Loads the tables one after another, a frame apart. A fault ends it there, and the later tables stay empty. Then
+  // throws when a row names a row that is not there (data/references.h).
   static Task<> LoadAll(Progress progress = {});
   // The same at once, on this thread: for tools and tests.
   static void LoadAllNow();
+  // The same from the text of a document as it stands, without a device: for the content check.
+  static void LoadAllFrom(std::string_view text);
 };
 
 }  // namespace scrapline

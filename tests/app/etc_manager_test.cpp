@@ -64,6 +64,31 @@ TEST_F(Housekeeping, AFailedPeriodicSaveIsTriedAgainAtOnceAndThenInAMinute) {
   EXPECT_EQ(SavedChapter(), 1);
 }
 
+// Whoever saves: here the record's own saves, which throw to their callers.
+TEST_F(Housekeeping, AFailedSaveIsToldOnceUntilASaveSucceedsAgain) {
+  LaunchIntoLobby();
+  RunFor(1s);
+  const std::filesystem::path away = folder.Path().string() + ".away";
+  for (int round = 1; round <= 2; ++round) {
+    std::filesystem::rename(folder.Path(), away);
+    WriteFileAtomically(folder.Path(), "a file where the folder was");
+    for (int failure = 0; failure < 2; ++failure) {
+      EXPECT_ANY_THROW(GameRoot::UDS().Save(true));
+      RunFor(100ms);
+      EXPECT_EQ(IsAlertOpen(), failure == 0);
+      PopupManager::Instance()->CloseAllPopup();
+      RunFor(1s);
+    }
+    std::filesystem::remove(folder.Path());
+    std::filesystem::rename(away, folder.Path());
+    Record().Chapter = round;
+    EXPECT_TRUE(GameRoot::UDS().Save(true));
+    EXPECT_EQ(SavedChapter(), round);
+    RunFor(100ms);
+    EXPECT_FALSE(IsAlertOpen());
+  }
+}
+
 TEST_F(Housekeeping, TheBackKeyAsksToLeaveTheLobbyAndIgnoresAHastySecondPress) {
   LaunchIntoLobby();
   PressBack();

@@ -79,6 +79,34 @@ TEST_F(StartUp, ALostSaveIsToldBeforeTheFirstGameBegins) {
   EXPECT_TRUE(RunUntilScene(kInGameScene));
 }
 
+// A backup in place of a bad save, or a save that cannot be opened; a missing `save.dat` is a write cut short, and
+// its backup the last save.
+TEST_F(StartUp, ALoadThatTookAnotherFileIsToldOnce) {
+  const std::vector<std::pair<std::function<void(const std::filesystem::path&)>, const char*>> starts{
+      {[](const auto& file) { WriteFileAtomically(file, "junk"); }, UserDataSystem::kOlderSaveTerm},
+      {[](const auto& file) { std::filesystem::create_directory(file); }, UserDataSystem::kUnopenableSaveTerm},
+      {[](const auto&) {}, nullptr},
+  };
+  for (const auto& [spoil, term] : starts) {
+    SCOPED_TRACE(term ? term : "missing");
+    LaunchIntoLobby();
+    Store().Write();
+    app.reset();
+    std::filesystem::remove(folder.Path() / "save.dat");
+    spoil(folder.Path() / "save.dat");
+    Launch();
+    EXPECT_EQ(RunUntilScene(kLobbyScene), term == nullptr);
+    if (term) EXPECT_THAT(VisibleTexts(), Contains(Translate(term)));
+    PopupManager::Instance()->CloseAllPopup();
+    EXPECT_TRUE(RunUntilScene(kLobbyScene));
+    RunFor(1s);
+    EXPECT_FALSE(PopupManager::Instance()->IsShowDialog("PopupAlert"));
+    app.reset();
+    std::filesystem::remove_all(folder.Path() / "save.dat");
+    std::filesystem::remove(folder.Path() / "save.bak");
+  }
+}
+
 TEST_F(StartUp, ASaveThatCannotBeWrittenDoesNotKeepANewPlayerOut) {
   Launch();
   ASSERT_TRUE(RunUntil([] { return GameRoot::Instance()->IsInit(); }));

@@ -38,7 +38,7 @@ TEST_F(Saving, ANewPlayerIsStoredAtOnceAndKnownAtTheNextStart) {
   EXPECT_THAT(events, ElementsAre());
   StepFrames();
   EXPECT_THAT(eventLines, ElementsAre("launch ads_count=0 inapp_count=0 no_ads=0 chapter=0 stage=0 lv=0"));
-  EXPECT_FALSE(Const::IsNewUser || Player().TakeLostSaveNotice());
+  EXPECT_FALSE(Const::IsNewUser || Player().TakeLoadNotice());
   EXPECT_EQ(Coins(), 250);
   EXPECT_EQ(Player().GetGearItemCount(E_GearType::PressMachine), 3);
   EXPECT_EQ(Record().CreatedAt, DateTime(2030, 1, 1, 12));
@@ -117,7 +117,8 @@ TEST_F(Saving, AnUnreadableSaveGivesWayToTheBackup) {
   device->GetSaveFile().Write();
   Restart();
   EXPECT_EQ(Coins(), 265);
-  EXPECT_FALSE(Player().TakeLostSaveNotice());
+  EXPECT_STREQ(Player().TakeLoadNotice(), UserDataSystem::kOlderSaveTerm);
+  EXPECT_EQ(Player().TakeLoadNotice(), nullptr);
   log.TakeErrors();
 }
 
@@ -127,8 +128,8 @@ TEST_F(Saving, WithoutAnyReadableFileANewPlayerStartsAndIsToldOnce) {
   Truncate("save.bak");
   Restart();
   EXPECT_EQ(Coins(), 250);
-  EXPECT_TRUE(Player().TakeLostSaveNotice());
-  EXPECT_FALSE(Player().TakeLostSaveNotice());
+  EXPECT_STREQ(Player().TakeLoadNotice(), UserDataSystem::kLostSaveTerm);
+  EXPECT_EQ(Player().TakeLoadNotice(), nullptr);
   log.TakeErrors();
 }
 

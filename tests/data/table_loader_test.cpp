@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "data/config_helper.h"
@@ -65,9 +66,10 @@ TEST_F(Loading, FillsTheTwelveTablesInTurn) {
 }
 
 TEST_F(Loading, BindsColumnsByPositionAndReadsEveryType) {
-  UseSheet("StoreData", R"({" a : Int32 : note": [" 5", "+6"], "b:int": ["1", "2", "ignored"],
-                            "c:Enum<E_StoreCategory>": ["None", "0"], "d:list<int>": ["[]", "[1, -2]"]})");
+  const Json store = Json::parse(R"({"StoreData": {" a : Int32 : note": [" 5", "+6"], "b:int": ["1", "2", "ignored"],
+                            "c:Enum<E_StoreCategory>": ["None", "0"], "d:list<int>": ["[]", "[1, -2]"]}})");
   LoadAll();
+  StoreData::CommonLoad(store, true);
   EXPECT_THAT(StoreData::StoreDataMap[5].reward_list, ElementsAre());
   EXPECT_THAT(StoreData::StoreDataMap[6].reward_list, ElementsAre(1, -2));
 
@@ -79,15 +81,20 @@ TEST_F(Loading, BindsColumnsByPositionAndReadsEveryType) {
   EXPECT_NE(UnitData::UnitDataMap[1].hp, 1.5F) << "a loaded table is replaced only when forced";
 }
 
+// The later tables still load; then the rows that name the emptied table's rows refuse the document.
 TEST_F(Loading, AValueFailureEmptiesOnlyItsTable) {
   for (const char* sheet : {R"({"i:int": ["1", ""]})", R"({"i:int": ["1.5"]})", R"({"i:int": ["1"], "b:bool": [""]})",
                             R"({"i:int": ["1"], "l:List<int>": ["1,2"]})"}) {
     UseSheet("RewardData", sheet);
-    LoadAll();
+    EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::exception>(HasSubstr("RewardData has no row")));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("sheet RewardData, row"), HasSubstr("Parse Faield => ")));
     EXPECT_TRUE(RewardData::isLoaded && RewardData::RewardDataList.empty()) << sheet;
     EXPECT_FALSE(UnitData::UnitDataList.empty());
   }
+  UseSheet("Config", R"({"i:int": [""]})");
+  LoadAll();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("sheet Config, row"), HasSubstr("Parse Faield => ")));
+  EXPECT_TRUE(Config::isLoaded && Config::ConfigList.empty());
 }
 
 TEST_F(Loading, AnyOtherFaultEndsTheLoadAndNamesItsPlace) {
@@ -112,6 +119,63 @@ TEST_F(Loading, AnyOtherFaultEndsTheLoadAndNamesItsPlace) {
   for (const std::string& text : std::vector<std::string>{"", "[]", "{}", R"({"a":)" + std::string(100000, '[')}) {
     UseDocument(text);
     EXPECT_THROW(LoadAll(), std::exception);
+  }
+}
+
+// A row that names a row that is not there would leave the lobby, a run or a level-up stuck when the game reaches it.
+TEST_F(Loading, ADocumentWhoseRowsNameMissingRowsIsRefusedWithThePlace) {
+  // Sets the cell of the column whose field is `field` in the given rows (from 1; 0 for every row).
+  const auto set = [](const char* sheet, const char* field, int row, const char* cell) {
+    return [=](Json& sheets) {
+      for (auto& [header, cells] : sheets[sheet].items()) {
+        if (!header.starts_with(std::string(field) + ":")) continue;
+        for (std::size_t at = 0; at < cells.size(); ++at) {
+          if (row == 0 || at + 1 == static_cast<std::size_t>(row)) cells[at] = cell;
+        }
+      }
+    };
+  };
+  const std::vector<std::pair<std::function<void(Json&)>, std::string>> cases{
+      {set("StageData", "reward_list", 1, "[1001, 9999]"),
+       R"(sheet StageData, row 1, column "reward_list": RewardData has no row 9999)"},
+      {set("StageData", "obj_group_list", 2, "[2, 3, 77]"),
+       R"(sheet StageData, row 2, column "obj_group_list": group 77 has no objects)"},
+      {set("StageData", "obj_group_list", 1, "[1, 2]"),
+       R"(sheet StageData, row 1, column "obj_group_list": 2 groups, where a stage needs 3)"},
+      {set("StageData", "obj_group_list", 3, "[0, 0, 1]"),
+       R"(sheet StageData, row 3, column "obj_group_list": groups 0 and 0 hold no big object for the boss wave)"},
+      {set("StageData", "stage", 3, "7"),
+       R"(sheet StageData, row 3, column "stage": chapter 0 has no stage 6 to come before it)"},
+      {set("StageData", "chapter", 11, "5"),
+       R"(sheet StageData, row 11, column "chapter": there is no chapter 4 to come before it)"},
+      {set("SkillData", "gear_idx", 4, "99"), R"(sheet SkillData, row 4, column "gear_idx": GearData has no row 99)"},
+      {set("SkillData", "gear_idx", 1, "0"), R"(sheet SkillData, row 1, column "gear_idx": Saw_Add adds no gear)"},
+      {set("SkillSelectData", "skill_idx", 5, "99999"),
+       R"(sheet SkillSelectData, row 5, column "skill_idx": SkillData has no row 99999)"},
+      {set("SkillSelectData", "enable", 0, "false"),
+       R"(sheet SkillSelectData, column "enable": no enabled card of rarity 2 adds a gear)"},
+      {set("AbilityCardData", "skill_idx", 2, "0"),
+       R"(sheet AbilityCardData, row 2, column "skill_idx": SkillData has no row 0)"},
+      {set("AbilityCardData", "rarity", 0, "1"),
+       R"(sheet AbilityCardData, column "rarity": no card of rarity 2, which the draw can give)"},
+      {set("DestObjData", "unit_idx", 6, "999"),
+       R"(sheet DestObjData, row 6, column "unit_idx": UnitData has no row 999)"},
+      {[](Json& sheets) {
+         for (auto& index : sheets["DestObjData"]["index:int"]) {
+           if (index == "100001") index = "199999";
+         }
+       },
+       R"(sheet DestObjData, column "index": no row 100001, the gold bar)"},
+      {set("StoreData", "reward_list", 2, "[77]"),
+       R"(sheet StoreData, row 2, column "reward_list": RewardData has no row 77)"},
+      {set("StoreData", "price_idx", 3, "9"), R"(sheet StoreData, row 3, column "price_idx": PriceData has no row 9)"},
+  };
+  for (const auto& [breakIt, line] : cases) {
+    Json document = Shipped();
+    breakIt(document["jsonObject"]);
+    UseDocument(document.dump());
+    EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::invalid_argument>(HasSubstr(line)));
+    EXPECT_EQ(progress.size(), 12U) << "every table loads before its rows are resolved";
   }
 }
 

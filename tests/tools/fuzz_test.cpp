@@ -1,6 +1,8 @@
 // The short form of tools/fuzz/run: each reader meets its example, damaged at random.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/random.h"
 #include "engine/scene/world.h"
 #include "fuzz/readers.h"
@@ -27,6 +29,17 @@ TEST(Readers, AcceptTheirExampleAndSurviveItsDamagedForms) {
     EXPECT_TRUE(reader.Accepts(example)) << reader.name;
     for (int round = 0; round < 1500; ++round) reader.Accepts(Damaged(example, random));
   }
+}
+
+// What the loader refuses, the fuzzer's reader refuses too, so a crash in resolving rows is found.
+TEST(Readers, TheGameDataReaderResolvesItsRows) {
+  const Device device({.simulation = Simulation{}});
+  const World world;
+  const Reader& reader = *std::ranges::find(Readers(), "game_data", &Reader::name);
+  std::string broken = reader.example();
+  const std::string column = R"("unit_idx:int":[")";
+  broken.insert(broken.find(column) + column.size(), "999");
+  EXPECT_FALSE(reader.Accepts(broken));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The client of playtest counts a game as broken unless its quit ends with status 0: a death by a signal, a crash
 on the way out included, is a failure, and so is a quit that never ends. Only a kill it was asked for is not."""
+import signal
 import sys
 import tempfile
 import textwrap
@@ -22,6 +23,8 @@ STAND_IN = textwrap.dedent("""\
             print("null", flush=True)
     if ending == "crash":
         os.kill(os.getpid(), signal.SIGSEGV)
+    if ending == "real-time signal":
+        os.kill(os.getpid(), signal.SIGRTMIN + 6)
     if ending == "hang":
         time.sleep(60)
     sys.exit(int(ending))
@@ -44,7 +47,8 @@ class Quitting(unittest.TestCase):
     def test_only_status_0_is_an_ordinary_quit(self):
         self.play("0")
         for ending, told in (("1", "ended with status 1"), ("3", "ended with status 3"),
-                             ("crash", "killed by SIGSEGV"), ("hang", "did not quit within 2 s")):
+                             ("crash", "killed by SIGSEGV"), ("hang", "did not quit within 2 s"),
+                             ("real-time signal", f"killed by signal {signal.SIGRTMIN + 6}")):
             with self.subTest(ending), self.assertRaisesRegex(RuntimeError, told):
                 self.play(ending)
 

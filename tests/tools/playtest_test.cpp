@@ -1,7 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "base/log.h"
+#include "core/player/user_data_json.h"
+#include "data/tables.h"
+#include "gameplay/run/game_manager.h"
+#include "playtest/autoplayer.h"
 #include "playtest/condition.h"
+#include "playtest/driver.h"
 #include "playtest/words.h"
 
 namespace scrapline {
@@ -44,6 +51,25 @@ TEST(PlaytestScript, ConditionsHoldOnlyWhenTheyShould) {
     EXPECT_TRUE(holds(holding)) << holding;
     EXPECT_FALSE(holds(failing)) << failing;
   }
+}
+
+// A level-up that deals no cards leaves them blank. The tables are changed behind the loader's back, which refuses
+// a document that would do that.
+TEST(Autoplayer, ReportsACardThatShowsNoSkillAsAFailure) {
+  const LogListener quiet([](LogLevel, std::string_view) {});
+  Application application(DeviceOptions{.simulation = Simulation{}});
+  Device::Current().GetSaveFile().Put("UserData", {{"IsFirstGame", false}, {"TutorialIdx", 4}});
+  Device::Current().GetSaveFile().Write();
+  Driver driver(application);
+  ASSERT_TRUE(driver.WaitUntil([] { return Scene::Current().Name() == "LobbyScene"; }, 30s));
+
+  std::vector<SkillSelectData> cards = SkillSelectData::SkillSelectDataList;
+  for (SkillSelectData& card : cards) card.enable = false;
+  SkillSelectData::Publish(std::move(cards));
+  driver.Tap("enterBtn");
+  ASSERT_TRUE(driver.WaitUntil([] { return GameManager::Instance() != nullptr; }, 30s));
+  EXPECT_THAT([&] { PlayRun(driver, PlayStyle::Keen, 300s); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("shows no skill")));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "base/log.h"
 #include "core/player/user_data_json.h"
 #include "data/loading/document.h"
+#include "data/references.h"
+#include "data/table_loader.h"
 #include "data/tables.h"
 #include "engine/assets/asset_store.h"
 #include "engine/text/rich_text.h"
@@ -41,20 +43,17 @@ void ReadSheets(const Document& document) {
   (readSheet.template operator()<Rows>(), ...);
 }
 
+// As the loader reads it, rows resolved; the tables of an earlier input are forgotten first.
 void ReadGameData(std::string_view input) {
+  TableLoader::Initialize();
   ReadSheets<AbilityCardData, Config, DefineData, DestObjData, GearData, PriceData, RewardData, SkillData,
              SkillSelectData, StageData, StoreData, UnitData>(Document(input));
+  ResolveReferences();
 }
 
-// The shipped document, cut down to its first two rows.
+// The shipped document: a smaller one would name rows that it no longer holds.
 std::string ExampleGameData() {
-  auto document = nlohmann::ordered_json::parse(AssetStore::Get().ReadData(kGameDataDocument));
-  for (auto& sheet : document.at("jsonObject")) {
-    for (auto& column : sheet) {
-      if (column.size() > 2) column.erase(column.begin() + 2, column.end());
-    }
-  }
-  return document.dump();
+  return nlohmann::ordered_json::parse(AssetStore::Get().ReadData(kGameDataDocument)).dump();
 }
 
 // No two kinds of document share a field, so one input can be all of them.

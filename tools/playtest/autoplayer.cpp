@@ -1,7 +1,10 @@
 #include "playtest/autoplayer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "core/game_root.h"
 #include "core/rules/balancing.h"
@@ -126,12 +129,17 @@ class Autoplayer {
     return TryTap(std::ranges::max(kCards, {}, [this](std::string_view name) { return Appeal(name); }));
   }
 
+  // A card on offer that shows no skill is the game's fault, and fails the command.
   float Appeal(std::string_view cardName) const {
     const GameObject* card = Driver::FindReachable(cardName);
     if (!card) return -2;
-    const SkillSelectData& offer = *card->GetComponentInParent<Item_SkillCard>()->GetSkillSelectData();
-    if (offer.price < 0) return -1;
-    return isKeen_ ? Worth(SkillData::SkillDataMap[offer.skill_idx]) : 0;
+    const Item_SkillCard* shown = card->GetComponentInParent<Item_SkillCard>();
+    const SkillSelectData* offer = shown ? shown->GetSkillSelectData() : nullptr;
+    if (!offer || !SkillData::SkillDataMap.contains(offer->skill_idx)) {
+      throw std::runtime_error(fmt::format("{} is offered, but shows no skill", cardName));
+    }
+    if (offer->price < 0) return -1;
+    return isKeen_ ? Worth(SkillData::SkillDataMap[offer->skill_idx]) : 0;
   }
 
   bool UsePress() {

@@ -68,6 +68,7 @@ json RunSummary() {
           {"weight", Rounded(run.GetWeight())},
           {"conveyorY", Rounded(run.GetConveyorY())},
           {"objects", run.GetDestructibleObjectList().size()},
+          {"spawning", run.IsSpawning()},
           {"choosing", run.GetUI().IsOpenDoor()},
           {"won", run.GetGameState() == E_GameState::End ? json(run.IsWon()) : json()}};
 }

@@ -111,7 +111,7 @@ Task<> SplashScene::InitData() {
   if (!GameRoot::UDS().IsFirstGame()) device.GetNotifications().Init();
   co_await NextFrame();
   co_await CheckForUpdate();
-  co_await TellOfLostSave();
+  co_await TellOfTroubledLoad();
 
   loadingText->SetText(Translate("Page/Page_Loading_Desc"));
   ShowProgress(1);
@@ -128,10 +128,12 @@ Task<> SplashScene::LoadTables() {
   });
 }
 
-// The first game waits until the player has read it.
-Task<> SplashScene::TellOfLostSave() {
-  if (!GameRoot::UDS().TakeLostSaveNotice()) co_return;
-  co_await PopupManager::Instance()->ShowAlertAsync(Translate(UserDataSystem::kLostSaveTerm), {}, true);
+// A lost save, an older one in its place, or one that cannot be opened. The first game waits until the player has
+// read it.
+Task<> SplashScene::TellOfTroubledLoad() {
+  const char* notice = GameRoot::UDS().TakeLoadNotice();
+  if (!notice) co_return;
+  co_await PopupManager::Instance()->ShowAlertAsync(Translate(notice), {}, true);
   co_await WaitUntil([] { return PopupManager::Instance()->IsEmpty(); });
 }
 

@@ -27,7 +27,7 @@ class SplashScene : public Component {
   Task<> InitManager();
   Task<> InitData();
   Task<> LoadTables();
-  Task<> TellOfLostSave();
+  Task<> TellOfTroubledLoad();
   Task<> EnterNextScene();
   void ShowProgress(float share);
   void ShowFailure();

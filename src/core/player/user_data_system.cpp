@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log.h"
 #include "core/component_extensions.h"
 #include "core/const.h"
 #include "core/game_root.h"
@@ -21,6 +22,20 @@ constexpr int kStartingPresses = 3;
 
 SaveFileStore& SaveFile() { return Device::Current().GetSaveFile(); }
 
+const char* NoticeOf(SaveFileStore::LoadResult result) {
+  using enum SaveFileStore::LoadResult;
+  switch (result) {
+    case Unreadable:
+      return UserDataSystem::kLostSaveTerm;
+    case LoadedOlder:
+      return UserDataSystem::kOlderSaveTerm;
+    case Unopenable:
+      return UserDataSystem::kUnopenableSaveTerm;
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 const UserData& UserDataSystem::GetUD() const {
@@ -35,11 +50,12 @@ void UserDataSystem::Load() {
 }
 
 void UserDataSystem::LoadOrCreate() {
-  if (SaveFile().Load(CheckSaveContents) == SaveFileStore::LoadResult::Unreadable) {
-    // Better the record in hand than a new one.
-    if (userData_) return;
-    hasLostSave_ = true;
-  }
+  const SaveFileStore::LoadResult result = SaveFile().Load(CheckSaveContents);
+  const bool isLost = result == SaveFileStore::LoadResult::Unreadable ||
+                      (result == SaveFileStore::LoadResult::Unopenable && !SaveFile().Has(Const::ES3_USER_DATA_KEY));
+  // Better the record in hand than a new one.
+  if (isLost && userData_) return;
+  if (const char* notice = NoticeOf(result)) loadNotice_ = notice;
   Const::IsNewUser = !SaveFile().Has(Const::ES3_USER_DATA_KEY);
   if (Const::IsNewUser) {
     CreateNewPlayer();
@@ -58,7 +74,12 @@ void UserDataSystem::CreateNewPlayer() {
   record.SetUUID(Const::GetUUID());
   AddItem(E_ItemType::Coin_A, kStartingCoins);
   AddGearItemCount(E_GearType::PressMachine, kStartingPresses);
-  Store(true);
+  try {
+    Store(true);
+  } catch (const std::exception& error) {
+    // The player is told of the failed save, and the next one tries again.
+    LogError("The new player's save could not be written: {}", error.what());
+  }
 }
 
 void UserDataSystem::SendLaunch(bool isNewPlayer) const {

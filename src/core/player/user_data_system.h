@@ -15,15 +15,20 @@ namespace scrapline {
 // without one. Nothing saves unless it says so. Main thread only, except Save.
 class UserDataSystem {
  public:
-  // The term of the alert that TakeLostSaveNotice calls for.
+  // The terms of the alerts that TakeLoadNotice calls for.
   static constexpr const char* kLostSaveTerm = "AlertMsg/Msg_Save_Unreadable";
+  static constexpr const char* kOlderSaveTerm = "AlertMsg/Msg_Save_Older";
+  static constexpr const char* kUnopenableSaveTerm = "AlertMsg/Msg_Save_Unopenable";
 
   // --- Loading and saving
 
-  // Makes the stored record live, or its backup, or else a new player's. Failures are logged, never thrown.
+  // Makes the stored record live, or its backup, or else a new player's. Failures are logged, never thrown: a new
+  // player's record stands even when it cannot be written.
   void Load();
-  // True once after a load that found a save but had to start a new player, who should be told.
-  bool TakeLostSaveNotice() { return std::exchange(hasLostSave_, false); }
+  // Once after a load that the player should be told of, the term of the alert: a save was found and a new player
+  // started, an older save was loaded in place of the last one, or the save could not be opened and is kept. Else
+  // null.
+  const char* TakeLoadNotice() { return std::exchange(loadNotice_, nullptr); }
 
   // Puts the record into the store's cache and, `withFile`, writes the file; the store's failures are thrown.
   // The answer is false when the save was dropped: one has been made in this frame, saving is off, or the root is not
@@ -137,7 +142,7 @@ class UserDataSystem {
   std::optional<UserData> userData_;
   std::optional<std::int64_t> lastSaveFrame_;
   bool saveEnable_ = true;
-  bool hasLostSave_ = false;
+  const char* loadNotice_ = nullptr;
   Signal<int> pressChargePointChanged_;
 };
 

@@ -43,7 +43,9 @@ void SpriteRenderer::Draw(DrawList& list) {
   } else {
     mesh_.AddSprite(*sprite, Area());
   }
+  if (clip) list.PushClip(*clip);
   list.Add(mesh_, Object().ToWorld() * Flip(), color, blend);
+  if (clip) list.PopClip();
 }
 
 }  // namespace scrapline

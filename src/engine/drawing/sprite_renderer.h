@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/drawing/drawable.h"
 #include "engine/drawing/dynamic_pages.h"
@@ -32,6 +33,8 @@ class SpriteRenderer : public Drawable {
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vec2 size{1, 1};  // world units; for the sliced and tiled modes
   Vec2 tileOffset;  // in tiles; change it to scroll a tiled sprite
+  // When set, only what lies inside it shows: an upright box in world units. Each clipped sprite costs a draw call.
+  std::optional<Rect> clip;
 
  private:
   Rect Area() const;

@@ -14,7 +14,6 @@ namespace {
 const Ramp<float> kScaleOverLife{{0, 0.6F}, {0.1F, 1.25F}, {0.25F, 1}, {0.75F, 1}, {1, 0.7F}};
 const Ramp<float> kAlphaOverLife{{0.7F, 1}, {1, 0}};
 
-constexpr float kCoveredFadeSeconds = 0.06F;
 // A line is taller than its digits.
 constexpr float kInkHeightShare = 0.7F;
 
@@ -47,6 +46,10 @@ void FloatingNumbers::Show(Vec2 position, std::string_view text) {
   number.life = 0;
   number.isCovered = false;
   number.presence = 1;
+  if (coveredFade <= 0s) {
+    MarkCovered();
+    RetireCovered();
+  }
 }
 
 void FloatingNumbers::RetireOldest() {
@@ -67,11 +70,23 @@ void FloatingNumbers::MarkCovered() {
   }
 }
 
+void FloatingNumbers::RetireCovered() {
+  for (auto number = showing_.begin(); number != showing_.end();) {
+    if (number->isCovered) {
+      spare_.push_back(std::move(*number));
+      number = showing_.erase(number);
+    } else {
+      ++number;
+    }
+  }
+}
+
 void FloatingNumbers::Update() {
   MarkCovered();
+  if (coveredFade <= 0s) RetireCovered();
   for (Number& number : showing_) {
     number.life += Time::Delta() / static_cast<float>(lifetime.count());
-    if (number.isCovered) number.presence -= Time::Delta() / kCoveredFadeSeconds;
+    if (number.isCovered) number.presence -= Time::Delta() / static_cast<float>(coveredFade.count());
   }
   while (!showing_.empty() && showing_.front().life >= 1) RetireOldest();
 }

@@ -10,8 +10,8 @@
 namespace scrapline {
 
 // One kind of floating number: short texts that pop up at a place in the world, rise and fade, on game time. They
-// need no scene objects of their own. One that a newer number comes to cover fades at once, so that a flurry stays
-// readable.
+// need no scene objects of their own. One that a newer number comes to cover fades out within `coveredFade`, so that
+// a flurry stays readable.
 class FloatingNumbers : public Drawable {
  public:
   // The unit of `style.size` and of "<size=N>": a size of 3 is 25 canvas units.
@@ -31,6 +31,9 @@ class FloatingNumbers : public Drawable {
   float rise = 1.1F;     // world units over the lifetime
   float scatter = 0.4F;  // how far it may drift to either side, so that quick hits do not cover each other
   int capacity = 40;
+  // None makes a covered number go the moment it is covered: where they come faster than this, a fading one would
+  // show its ends around the newer one, which is born small.
+  Seconds coveredFade = 60ms;
 
  protected:
   void OnDisable() override;
@@ -51,6 +54,7 @@ class FloatingNumbers : public Drawable {
 
   void RetireOldest();
   void MarkCovered();
+  void RetireCovered();
 
   std::vector<Number> showing_;  // the oldest first
   std::vector<Number> spare_;    // kept for their memory

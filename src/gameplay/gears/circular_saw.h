@@ -5,13 +5,15 @@
 
 namespace scrapline {
 
-// The saw that sits in the belt. Its first upgrade makes it faster, its second bigger.
+// The saw that sits in the belt. Its first upgrade makes it faster, its second bigger. What of it lies below the
+// belt is hidden inside it, however big it grows, as long as it rides on the belt.
 class CircularSaw : public SawRoot {
  public:
   void CheckUpgrade() override;
 
  protected:
   void Attack(UnitRoot& target, Vec2 hitPoint) override;
+  void LateUpdate() override;
 
  private:
   Task<> PlayWheelSfx();

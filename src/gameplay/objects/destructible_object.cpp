@@ -137,7 +137,11 @@ const DestObjData& DestructibleObject::GetObjData() const {
 }
 
 void DestructibleObject::FixedUpdate() {
-  if (Object().Position().y < kFallOutY) Object().SetActive(false);
+  if (Object().Position().y < kFallOutY) {
+    Object().SetActive(false);
+    return;
+  }
+  ComeBackIntoView();
 }
 
 void DestructibleObject::OnDisable() {

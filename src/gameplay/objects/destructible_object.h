@@ -110,6 +110,7 @@ class DestructibleObject : public UnitRoot {
   void ListenForContacts();
   void OnContactBegan(const Contact& contact);
   void OnContactEnded();
+  void ComeBackIntoView();
 
   void InitializeDragAndDrop();
   void ResetDragging();

@@ -1,4 +1,7 @@
 // Falling apart where cuts have gone through.
+#include <algorithm>
+#include <cmath>
+
 #include "base/log.h"
 #include "engine/destructible/destructible_collider.h"
 #include "engine/destructible/destructible_mass.h"
@@ -76,19 +79,27 @@ void DestructibleObject::OnSplitEndCallback(const std::vector<Handle<Destructibl
   isSplitting_ = false;
 }
 
-// Every piece, this one too, starts afresh at full health for its share of the pixels.
+// The pieces, this one too, share out by their pixels all that the whole had: its health, the health lost toward its
+// next chunk, and the pixels that cuts took. A split leaves each piece as worn and as bitten as the whole was, so
+// cutting a thing apart never mends it: were each piece made whole, every chip off a boss would heal the rest.
 void DestructibleObject::ShareHealth(const std::vector<Handle<DestructibleSprite>>& pieces) {
   int totalCount = 0;
   for (const auto& sprite : pieces) totalCount += sprite->AlphaCount();
   if (totalCount < 1) return;
 
-  const BigNumber wholeHp = maxHp_;
+  const BigNumber wholeMaxHp = maxHp_;
+  const BigNumber wholeLeftHp = leftHp_;
+  const BigNumber towardNextChunk = std::max(lastCoinDropHp_ - leftHp_, BigNumber(0));
+  const float wholeReferenceCount = static_cast<float>(std::max(d2dSprite_->referenceAlphaCount, totalCount));
   for (const auto& sprite : pieces) {
     auto* const piece = sprite->Object().GetComponent<DestructibleObject>();
     if (!piece) continue;
     const float share = static_cast<float>(sprite->AlphaCount()) / static_cast<float>(totalCount);
-    piece->leftHp_ = piece->maxHp_ = wholeHp * share;
-    sprite->referenceAlphaCount = sprite->AlphaCount();
+    piece->maxHp_ = wholeMaxHp * share;
+    piece->leftHp_ = wholeLeftHp * share;
+    piece->lastCoinDropHp_ = piece->leftHp_ + towardNextChunk * share;
+    sprite->referenceAlphaCount =
+        std::max(sprite->AlphaCount(), static_cast<int>(std::lround(wholeReferenceCount * share)));
     if (piece == this) continue;
     try {
       SetupSplitPiece(*piece);
@@ -113,7 +124,6 @@ void DestructibleObject::SetupSplitPiece(DestructibleObject& piece) const {
   piece.isStable_ = isStable_;
   piece.isStableOnce_ = isStableOnce_;
   piece.coinDropThreshold_ = coinDropThreshold_;
-  piece.lastCoinDropHp_ = piece.leftHp_;
   piece.isPiece_ = true;
 
   // Not the swollen scale of an object that is being pressed.

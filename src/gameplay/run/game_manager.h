@@ -45,6 +45,7 @@ class GameManager : public Component, public RunState {
   bool IsQuit() const override { return isQuit_; }
   // Meaningful once the state is End.
   bool IsWon() const { return isWon_; }
+  bool IsSpawning() const { return isSpawning_; }
   // Only the first call counts.
   Task<> EndGame(bool isWin, bool isFromExit);
 

@@ -14,12 +14,13 @@ struct DrawOrder {
   static constexpr int kDebris = 11;
   static constexpr int kChunks = 12;
   static constexpr int kGears = 20;
-  static constexpr int kDeck = 21;  // its wall keeps the largest saws off the operator
   static constexpr int kProjectiles = 21;
-  static constexpr int kDrone = 22;
-  static constexpr int kBelt = 23;
-  static constexpr int kPlayer = 24;
-  static constexpr int kFurnace = 25;
+  // In front of all that falls into it, but behind the operator's cab, which a heavy belt lowers into the fire.
+  static constexpr int kFurnace = 22;
+  static constexpr int kDeck = 23;  // its wall keeps the largest saws off the operator
+  static constexpr int kDrone = 24;
+  static constexpr int kBelt = 25;
+  static constexpr int kPlayer = 26;
   static constexpr int kEffects = 30;
   static constexpr int kNumbers = 40;
 };

@@ -50,6 +50,8 @@ void BuildNumbers(GameObject& numbers, GameManager& run) {
   run.expAmount->offset = {0, 2.2F};  // from the foot of the can to just above its rim
   run.expAmount->rise = 0.8F;
   run.expAmount->capacity = 12;
+  // The chunks of a bar land 50 ms apart, and a fading label would frame the next one as "EExp+55".
+  run.expAmount->coveredFade = 0s;
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ Device::Device(const DeviceOptions& options)
       notifications_(dataFolder_, PermissionFrom(settings_)),
       links_(dataFolder_, !options.simulation) {
   if (current) throw std::logic_error("there is a Device already");
+  // The folder is ours alone now, so what a write left in it belongs to a process that has ended.
+  RemoveAbandonedTemporaryFiles(dataFolder_, FolderDepth::ThisOne, 0s);
   if (options.simulation) {
     clock_ = Clock(options.simulation->localTime);
     entropy_ = Entropy(options.simulation->seed);

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kUserOnly = 0600;
+// A temporary file is named after the file that it replaces, with this and six letters or digits.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t suffix = name.size() - std::min(name.size(), kTemporarySuffix.size() + kTemporaryLetters);
+  if (suffix == 0 || name.substr(suffix, kTemporarySuffix.size()) != kTemporarySuffix) return false;
+  const std::string_view letters = name.substr(suffix + kTemporarySuffix.size());
+  return std::ranges::all_of(letters, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
+}
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path) {
   const int error = errno;
@@ -33,12 +45,15 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  std::string ReadAll() {
+  std::string ReadAll(std::size_t maxBytes = std::string().max_size()) {
     std::string bytes;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = read(descriptor_, buffer.data(), buffer.size())) {
       if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
       if (count < 0 && errno != EINTR) Fail("read", path_);
+      if (bytes.size() > maxBytes) {
+        throw FileTooLarge(fmt::format("{} holds more than {} bytes", path_.string(), maxBytes));
+      }
     }
     return bytes;
   }
@@ -93,22 +108,64 @@ std::optional<std::string> ReadSharedFileIfExists(const fs::path& path) {
   return file.ReadAll();
 }
 
+std::optional<std::string> ReadFileIfExists(const fs::path& path, std::size_t maxBytes) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  return OpenFile(descriptor, path).ReadAll(maxBytes);
+}
+
+namespace {
+
+// The old file stays under its own name until the new one replaces it in one step, so that a crash at any moment
+// leaves a whole file there: the old copy is a second link to it, made under a temporary name and then put in place,
+// not the file moved away. Where the file system has no links, it is moved. With no old file, the copy stays as it is.
+void KeepOld(const fs::path& path, const fs::path& keepOldAs) {
+  std::string linked = fmt::format("{}{}XXXXXX", keepOldAs.string(), kTemporarySuffix);
+  const int reserved = mkostemp(linked.data(), O_CLOEXEC);
+  if (reserved < 0) Fail("replace", keepOldAs);
+  close(reserved);
+  unlink(linked.c_str());
+  if (link(path.c_str(), linked.c_str()) == 0) {
+    if (std::rename(linked.c_str(), keepOldAs.c_str()) == 0) return;
+    unlink(linked.c_str());
+    Fail("replace", keepOldAs);
+  }
+  if (errno == ENOENT) return;
+  if (std::rename(path.c_str(), keepOldAs.c_str()) != 0 && errno != ENOENT) Fail("replace", keepOldAs);
+}
+
+}  // namespace
+
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, const fs::path& keepOldAs) {
   // A name of its own, since two processes may write one file of a shared folder.
-  std::string temporary = path.string() + ".tmp-XXXXXX";
+  std::string temporary = fmt::format("{}{}XXXXXX", path.string(), kTemporarySuffix);
   OpenFile file(mkostemp(temporary.data(), O_CLOEXEC), path);
   try {
     file.WriteAll(bytes);
     file.Sync();
-    if (!keepOldAs.empty() && std::rename(path.c_str(), keepOldAs.c_str()) != 0 && errno != ENOENT) {
-      Fail("replace", keepOldAs);
-    }
+    if (!keepOldAs.empty()) KeepOld(path, keepOldAs);
     if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
   } catch (const std::system_error&) {
     unlink(temporary.c_str());
     throw;
   }
   SyncFolderOf(path);
+}
+
+int RemoveAbandonedTemporaryFiles(const fs::path& folder, FolderDepth depth, std::chrono::seconds age) {
+  std::error_code failure;
+  const auto latest = fs::file_time_type::clock::now() - age;
+  int removed = 0;
+  for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, failure);
+       !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure)) {
+    if (depth == FolderDepth::ThisOne) entry.disable_recursion_pending();
+    if (!IsTemporaryName(entry->path().filename().native())) continue;
+    std::error_code ignored;
+    if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored)) continue;
+    if (entry->last_write_time(ignored) > latest || ignored) continue;
+    if (fs::remove(entry->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 void AppendToFile(const fs::path& path, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,9 +14,15 @@ namespace scrapline {
 
 // JSON values by key, held in a memory cache and written on demand into one encrypted file, `save.dat`.
 //
-// Every write is atomic and keeps the previous good file as `save.bak`. A file that cannot be read is never
-// overwritten or deleted: it is renamed to `save.dat.unreadable-1`, `-2` and so on. Writes throw when they fail, and
-// leave the last good file whole. Everything is for the main thread, except `WriteImage`.
+// Every write is atomic and keeps the previous good file as `save.bak`. No save is ever overwritten or deleted for
+// being unreadable:
+// - A file whose contents are bad (it does not decrypt with this password, does not parse or pass the check, or is
+//   larger than any save) is renamed to `save.dat.unreadable-1`, `-2` and so on. A load that can read neither file
+//   tries those again, newest first, so that a save sealed with another password comes back with that password.
+// - A file that cannot be opened or read (no permission, an I/O error) is left where it is. Unless a newer save was
+//   loaded, nothing is written over it until a later load can read it or it is gone.
+// Writes throw when they fail, and leave the last good file whole. Everything is for the main thread, except
+// `WriteImage` and `TakeWriteFailure`.
 class SaveFileStore {
  public:
   // Gets the object of all keys, and throws when it is not a usable save. The store knows nothing of the values.
@@ -24,9 +31,19 @@ class SaveFileStore {
   enum class LoadResult {
     NoFile,  // a new player
     Loaded,
-    LoadedBackup,  // `save.dat` was unreadable or missing
-    Unreadable,    // there were files, and none could be read
+    // `save.dat` was missing, as a crash between a write's two renames leaves it: the backup is the last save.
+    LoadedBackup,
+    // `save.dat` was bad and is set aside. The backup, or else the newest good file that was set aside before, is
+    // loaded, and written as `save.dat` at once when it was one set aside.
+    LoadedOlder,
+    Unreadable,  // there were files, and none could be read
+    // `save.dat`, or the backup in its place, could not be opened, and writes fail while it is in the way. The cache
+    // holds what else could be loaded, if anything.
+    Unopenable,
   };
+
+  // No save is larger: a file that is, is bad contents.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
 
   // The cache at one moment.
   struct Image {
@@ -59,12 +76,23 @@ class SaveFileStore {
   // Removes the file and its backup, and empties the cache.
   void DeleteFile();
 
+  // True once for each run of failed writes, from the first failure after a good write or a load: the player should
+  // be told. A load that meets an unopenable file counts as telling, since its result does.
+  bool TakeWriteFailure();
+
  private:
-  bool TryLoad(const std::string& file, const Check& check);
+  enum class Outcome { Missing, Loaded, Bad, Unopenable };
+
+  Outcome TryLoad(const std::string& file, const Check& check, bool setAsideWhenBad);
+  bool LoadSetAside(const Check& check);
   std::string Decrypt(std::string_view sealed) const;
   void Reject(const std::string& file, std::string_view reason);
   void SetRejectedFilesAside();
+  void WriteSealed(const std::string& sealed);
+  bool HasGoneBad() const;
+  void NoteWrite(bool succeeded);
 
+  const std::string folder_;
   const std::string file_;
   const std::string backup_;
   const std::string password_;
@@ -73,7 +101,10 @@ class SaveFileStore {
 
   mutable std::mutex fileMutex_;  // guards the files and what follows
   std::uint64_t fileSerial_ = 0;
-  std::vector<std::string> rejected_;  // unreadable, and still in the way
+  std::vector<std::string> rejected_;  // bad, and still in the way
+  std::vector<std::string> unopened_;  // not to be written over
+  bool isFailing_ = false;
+  bool hasFailureToTell_ = false;
 };
 
 }  // namespace scrapline

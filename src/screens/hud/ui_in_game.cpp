@@ -1,11 +1,14 @@
 #include "screens/hud/ui_in_game.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "core/game_root.h"
 #include "core/rules/balancing.h"
 #include "engine/components/anim_event.h"
 #include "engine/localisation/localisation.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particle_burst.h"
@@ -32,6 +35,9 @@ constexpr Seconds kExpGaugeTime = 150ms;
 constexpr Seconds kWaveAlarmDelay = 150ms;
 constexpr Seconds kPressTutorialDelay = 2s;
 constexpr Seconds kToastDelay = 500ms;
+// The wave bar is parted into one cell a wave up to this many waves, and past it into as few cells of several waves
+// each, so that a stage of any length costs the bar the same.
+constexpr int kMostWaveCells = 20;
 
 }  // namespace
 
@@ -90,11 +96,22 @@ void UI_InGame::UpdateStageProgress() {
   waveAlertText->SetText(Format(Translate("InGame/Wave_Alert"), wave));
 }
 
-// The container comes with one line, and stays hidden for a stage too short to need any.
+// The container comes with one line and the last cell, and stays hidden for a stage too short to need any line.
 void UI_InGame::AddStageLines(int maxWave) const {
+  const int wavesPerCell = std::max(1, (maxWave + kMostWaveCells - 1) / kMostWaveCells);
+  const int cells = (maxWave + wavesPerCell - 1) / wavesPerCell;
   stageLineContainer->SetActive(maxWave > 2);
-  for (int line = 0; line < maxWave - 2; ++line) {
+  for (int line = 0; line < cells - 2; ++line) {
     GameObject::Build("StageLine", stageLineContainer.Get(), stageLineObj).SetSiblingIndex(0);
+  }
+  // A cell's width is its share of the waves; only the last may hold fewer.
+  for (GameObject* cell : stageLineContainer->Children()) {
+    cell->RequireComponent<LayoutElement>().flexibleSize.x = static_cast<float>(wavesPerCell);
+  }
+  const int lastCellWaves = maxWave - (cells - 1) * wavesPerCell;
+  if (lastCellWaves > 0 && lastCellWaves < wavesPerCell) {
+    stageLineContainer->Children().back()->RequireComponent<LayoutElement>().flexibleSize.x =
+        static_cast<float>(lastCellWaves);
   }
 }
 

@@ -65,6 +65,14 @@ TEST_F(WorldPictureTest, ASortingGroupTakesOnePlaceForItsMembers) {
   EXPECT_EQ(Shown(), kRed);
 }
 
+TEST_F(WorldPictureTest, AClippedSpriteShowsOnlyInsideItsClip) {
+  SpriteRenderer& red = AddSquare(kRed);
+  AddSquare(kGreen, -1);
+  red.clip = Rect{{-10, -0.5F}, {10, 10}};
+  EXPECT_EQ(Shown({0, 0.5F}), kRed);
+  EXPECT_EQ(Shown({0, -0.8F}), kGreen);
+}
+
 TEST_F(WorldPictureTest, ASpriteStandsUprightOnItsPivotAndFlipsAroundIt) {
   Bitmap pixels(32, 32, kRed);
   pixels.Fill({0, 0, 16, 16}, kGreen);

@@ -78,5 +78,18 @@ TEST_F(ParticlesTest, FloatingNumbersAreCappedShareADrawCallAndExpire) {
   EXPECT_EQ(numbers.Count(), 0);
 }
 
+// Two far apart both stay; a third on top of one of them leaves one there, at once and afterwards.
+TEST_F(ParticlesTest, FloatingNumbersThatGoWhenCoveredLeaveOneOfAPileReadable) {
+  auto& numbers = GameObject::Create("experience").AddComponent<FloatingNumbers>();
+  numbers.coveredFade = 0s;
+  numbers.Show({-4, 0}, "<size=3>Exp+</size>5");
+  numbers.Show({4, 0}, "<size=3>Exp+</size>5");
+  EXPECT_EQ(numbers.Count(), 2);
+  numbers.Show({4.2F, 0}, "<size=3>Exp+</size>5");
+  EXPECT_EQ(numbers.Count(), 2);
+  StepFrames(1);
+  EXPECT_EQ(numbers.Count(), 2);
+}
+
 }  // namespace
 }  // namespace scrapline

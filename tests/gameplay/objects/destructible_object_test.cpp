@@ -1,3 +1,4 @@
+#include "engine/drawing/camera.h"
 #include "gameplay/debris/debris_manager.h"
 #include "gameplay/gears/press_machine.h"
 #include "gameplay/objects/object_test.h"
@@ -109,7 +110,7 @@ TEST_F(ObjectTest, AnObjectThatIsCutAwayAltogetherDiesAndPays) {
   EXPECT_EQ(Chunks().size(), 4U);
 }
 
-TEST_F(ObjectTest, OnlyASplittableObjectFallsApartAndItsPiecesShareItsHealth) {
+TEST_F(ObjectTest, OnlyASplittableObjectFallsApartAndItsPiecesShareItsWear) {
   Record().IsFirstPressMachine = false;
   const auto slice = [](DestructibleObject& object) {
     const Affine across = StampMatrix(object.Object().Position() + Vec2{0.3F, 0}, {0.3F, 20});
@@ -121,14 +122,20 @@ TEST_F(ObjectTest, OnlyASplittableObjectFallsApartAndItsPiecesShareItsHealth) {
   Hurt(boss, 0.1F);
   slice(boss);
   ASSERT_EQ(Run().GetDestructibleObjectList().size(), 1U);
+  const float bitten = PixelsOf(boss).AlphaRatio();
+  ASSERT_LT(bitten, 1);
 
   boss.SetSplittable(true);
   StepFor(300ms);
   ASSERT_EQ(Run().GetDestructibleObjectList().size(), 2U);
   DestructibleObject& piece = *Run().GetDestructibleObjectList()[1];
-  EXPECT_NEAR(((boss.GetLeftHp() + piece.GetLeftHp()) / wholeHp).ToDouble(), 1, 1e-5);
+  // Falling apart mends nothing: both keep the tenth that was lost and the bite, each by its pixels.
+  EXPECT_NEAR(((boss.GetLeftHp() + piece.GetLeftHp()) / wholeHp).ToDouble(), 0.9, 1e-5);
   EXPECT_NEAR((piece.GetLeftHp() / boss.GetLeftHp()).ToDouble(), piece.GetMass() / boss.GetMass(), 1e-3);
-  EXPECT_EQ(PixelsOf(boss).AlphaRatio(), 1);
+  for (const DestructibleObject* part : {&boss, &piece}) {
+    EXPECT_NEAR(part->GetHpRatio(), 0.9, 1e-5);
+    EXPECT_NEAR(PixelsOf(*part).AlphaRatio(), bitten, 1e-3);
+  }
   EXPECT_EQ(piece.GetCoinDropThreshold(), boss.GetCoinDropThreshold());
 
   slice(piece);
@@ -150,6 +157,22 @@ TEST_F(ObjectTest, RestSpreadsUpFromTheBeltAndEndsWhenLifted) {
   StepFrames(2);
   EXPECT_FALSE(upper.IsStable());
   EXPECT_TRUE(upper.IsStableOnce());
+}
+
+// Out there it would weigh on the belt, out of reach, and hold up the end of the run.
+TEST_F(ObjectTest, WhatStraysPastASideComesBackIntoSight) {
+  Run().wallArea->SetActive(false);  // whose sway would shove it in at some time or other
+  const Rect view = Camera::MainView();
+  for (const float side : {-1.0F, 1.0F}) {
+    DestructibleObject& object = Hang({side * view.max.x, 6});
+    const auto isInSight = [&] {
+      const Rect box = object.GetColliders().front()->Bounds();
+      return box.min.x >= view.min.x && box.max.x <= view.max.x;
+    };
+    ASSERT_FALSE(isInSight());
+    StepUntil(isInSight, 2s);
+    object.Kill();
+  }
 }
 
 TEST_F(ObjectTest, WhatFallsOutIsRetiredWithoutReward) {

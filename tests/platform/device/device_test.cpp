@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/device/crypto.h"
 #include "support/log_capture.h"
 #include "support/test_device.h"
@@ -56,6 +58,34 @@ TEST(Device, ADataFolderServesOneGameAtATime) {
     EXPECT_THAT(FailureToStart(folder), HasSubstr("already running"));
   }
   EXPECT_EQ(FailureToStart(folder), "it started");
+}
+
+// The backend folder is left to the backend, since another installation may be writing there.
+TEST(Device, AStartRemovesWhatTheWritesOfAnEndedProcessLeftInItsFolder) {
+  TestDevice device;
+  const TemporaryFolder elsewhere;
+  WriteFileAtomically(elsewhere.Path() / "target", "kept");
+  const std::map<std::string, bool> kept{{"save.dat.tmp-Ab12Cd", false},
+                                         {"preferences.json.tmp-000000", false},
+                                         {"save.dat", true},
+                                         {"notes.tmp-12", true},
+                                         {"save.dat.tmp-Ab12Cd.old", true},
+                                         {"backend/user_data/ann.json.tmp-abcdef", true},
+                                         {"link.tmp-AAAAAA", true}};
+  for (const auto& [name, isKept] : kept) {
+    const std::filesystem::path file = device.Folder() / name;
+    std::filesystem::create_directories(file.parent_path());
+    if (name.starts_with("link")) {
+      std::filesystem::create_symlink(elsewhere.Path() / "target", file);
+    } else {
+      WriteFileAtomically(file, "old");
+    }
+  }
+  device.Restart();
+  for (const auto& [name, isKept] : kept) {
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(device.Folder() / name)), isKept) << name;
+  }
+  EXPECT_EQ(ReadFile(elsewhere.Path() / "target"), "kept");
 }
 
 TEST(Device, PreferencesSurviveARestartAndFallBackWhenDamaged) {

@@ -1,7 +1,9 @@
 #include "platform/device/save_file_store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,11 +86,123 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheBackupLoaded) {
     SCOPED_TRACE(i);
     WriteFileAtomically(File("save.bak"), good);
     WriteFileAtomically(File("save.dat"), damaged[i]);
-    EXPECT_EQ(store.Load(RequireCoins), LoadedBackup);
+    EXPECT_EQ(store.Load(RequireCoins), LoadedOlder);
     EXPECT_EQ(store.Get("coins"), 1);
     Save(3);
     EXPECT_EQ(ReadFile(folder.Path() / fmt::format("save.dat.unreadable-{}", i + 1)), damaged[i]);
     EXPECT_EQ(ReadFile(File("save.bak")), good);
+  }
+  std::filesystem::remove(File("save.dat"));
+  EXPECT_EQ(store.Load(RequireCoins), LoadedBackup);
+}
+
+// Each read stops at the bound, or at once: none of these holds the load up or fills the memory.
+TEST_F(SaveFile, AFileWithoutEndIsBadContents) {
+  const std::vector<std::function<void(const std::filesystem::path&)>> endless{
+      [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+      [](const auto& file) { WriteFileAtomically(file, std::string(SaveFileStore::kMaxFileBytes + 1, 'x')); },
+      [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+  };
+  Save(1);
+  Save(2);
+  for (std::size_t i = 0; i < endless.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::filesystem::remove(File("save.dat"));
+    endless[i](File("save.dat"));
+    EXPECT_EQ(store.Load(RequireCoins), LoadedOlder);
+    EXPECT_TRUE(std::filesystem::exists(
+        std::filesystem::symlink_status(folder.Path() / fmt::format("save.dat.unreadable-{}", i + 1))));
+    Save(2);
+  }
+  std::filesystem::remove(File("save.dat"));
+  std::filesystem::create_symlink("/dev/zero", File("save.dat"));
+  EXPECT_THAT([&] { store.ReadRaw(); }, testing::Throws<FileTooLarge>());
+  Save(3);
+  EXPECT_EQ(CoinsAfterRestart(), 3);
+}
+
+// Not even root can open a folder or a loop of links as a file. A file without read permission only stops others.
+TEST_F(SaveFile, AFileThatCannotBeOpenedIsNeitherSetAsideNorWrittenOver) {
+  const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> unopenable{
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+      {"a loop of links", [](const auto& file) { std::filesystem::create_symlink(file.filename(), file); }},
+      {"no permission", [](const auto& file) { std::filesystem::permissions(file, std::filesystem::perms::none); }},
+  };
+  for (const auto& [kind, makeUnopenable] : unopenable) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(File("save.dat"));
+    Save(1);
+    Save(2);
+    if (std::string_view(kind) != "no permission") {
+      std::filesystem::remove(File("save.dat"));
+    } else if (geteuid() == 0) {
+      continue;  // root reads it all the same
+    }
+    makeUnopenable(File("save.dat"));
+    EXPECT_EQ(store.Load(RequireCoins), Unopenable);
+    EXPECT_EQ(store.Get("coins"), 1);
+    EXPECT_THAT([&] { Save(3); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("save.dat")));
+    EXPECT_FALSE(store.TakeWriteFailure()) << "the load's result has told of it";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+    EXPECT_EQ(CoinsAfterRestart(), 1);
+
+    std::filesystem::remove(File("save.bak"));
+    EXPECT_EQ(store.Load(RequireCoins), Unopenable);
+    EXPECT_FALSE(store.Has("coins"));
+    if (std::string_view(kind) == "no permission") {
+      std::filesystem::permissions(File("save.dat"), std::filesystem::perms::owner_read);
+      EXPECT_EQ(CoinsAfterRestart(), 2);
+    }
+  }
+  // With `save.dat` gone, the backup is the last save.
+  std::filesystem::remove_all(File("save.dat"));
+  std::filesystem::remove(File("save.bak"));
+  std::filesystem::create_symlink("save.bak", File("save.bak"));
+  EXPECT_EQ(store.Load(RequireCoins), Unopenable);
+  EXPECT_ANY_THROW(Save(5));
+  EXPECT_ANY_THROW(Save(6));
+  EXPECT_TRUE(std::filesystem::is_symlink(File("save.bak")));
+
+  // Once it is gone, writing goes on.
+  std::filesystem::remove(File("save.bak"));
+  Save(4);
+  EXPECT_EQ(CoinsAfterRestart(), 4);
+}
+
+// Both files of one password are set aside by a start with another, which then saves a new player of its own.
+TEST_F(SaveFile, ASaveSetAsideComesBackWithItsPasswordNewestFirst) {
+  Save(1);
+  Save(2);
+  SaveFileStore other(folder.Path(), "another password");
+  EXPECT_EQ(other.Load(RequireCoins), Unreadable);
+  for (const int coins : {250, 260}) {
+    other.Put("coins", coins);
+    other.Write();
+  }
+
+  EXPECT_EQ(store.Load(RequireCoins), LoadedOlder);
+  EXPECT_EQ(store.Get("coins"), 2);
+  // It is the file again, even if the game ends before its next save.
+  EXPECT_EQ(SaveFileStore(folder.Path(), "password").Load(RequireCoins), Loaded);
+  EXPECT_EQ(CoinsAfterRestart(), 2);
+
+  // Nor is the other one lost.
+  EXPECT_EQ(other.Load(RequireCoins), LoadedOlder);
+  EXPECT_EQ(other.Get("coins"), 260);
+}
+
+TEST_F(SaveFile, AFailedWriteIsToldOnceLeavesTheLastSaveAndIsTriedAgain) {
+  for (const int lastGood : {1, 2}) {
+    Save(lastGood);
+    EXPECT_FALSE(store.TakeWriteFailure());
+    {
+      const FullDisk full;
+      EXPECT_ANY_THROW(Save(10));
+      EXPECT_TRUE(store.TakeWriteFailure());
+      EXPECT_ANY_THROW(Save(11));
+    }
+    EXPECT_FALSE(store.TakeWriteFailure());
+    EXPECT_EQ(CoinsAfterRestart(), lastGood);
   }
 }
 
@@ -143,7 +257,8 @@ TEST_F(SaveFile, RestoresTheRawContentOfAnotherDevice) {
 TEST_F(SaveFile, AFailedRestoreOrWriteChangesNothing) {
   Save(1);
   const std::string deep = R"({"coins":2,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-  for (const std::string& bad : {std::string(), std::string("{"), std::string(R"({"coins":[]})"), deep}) {
+  const std::string huge = R"({"coins":2,"x":")" + std::string(SaveFileStore::kMaxFileBytes, 'x') + "\"}";
+  for (const std::string& bad : {std::string(), std::string("{"), std::string(R"({"coins":[]})"), deep, huge}) {
     EXPECT_ANY_THROW(store.Restore(bad, RequireCoins));
   }
   {

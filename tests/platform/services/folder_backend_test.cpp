@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/device/crypto.h"
@@ -102,6 +104,24 @@ TEST_F(FolderBackendTest, NoDocumentIsReadThroughALinkNorWrittenThroughOne) {
   std::filesystem::create_directory_symlink(elsewhere.Path(), own.parent_path());
   EXPECT_FALSE(CanWrite({"user_data", ann}));
   EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / (ann + ".json")));
+}
+
+// Two installations may share the folder: a young temporary file may be the other one's write under way.
+TEST_F(FolderBackendTest, AStartRemovesTheTemporaryFilesThatAreOldEnoughToBeAbandoned) {
+  const std::filesystem::path folder = context.BackendFolder();
+  const std::map<std::string, bool> kept{{"user_data/ann.json.tmp-abcdef", false},
+                                         {"token_secret.tmp-xyz123", false},
+                                         {"user_data/bob.json.tmp-Fresh1", true},
+                                         {"user_data/ann.json", true}};
+  for (const auto& [name, isKept] : kept) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    WriteFileAtomically(folder / name, "{}");
+    if (!isKept || name.ends_with(".json")) {
+      std::filesystem::last_write_time(folder / name, std::filesystem::file_time_type::clock::now() - 2h);
+    }
+  }
+  MakeFolderBackend(context);
+  for (const auto& [name, isKept] : kept) EXPECT_EQ(std::filesystem::exists(folder / name), isKept) << name;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "support/hud_test.h"
 
+#include <gmock/gmock.h>
+
 #include "base/format.h"
 #include "core/rules/balancing.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "screens/hud/in_game_hp_bar.h"
 #include "screens/hud/press_machine_button.h"
@@ -30,6 +33,33 @@ TEST_F(HudTest, TheGaugesFollowTheRun) {
   const auto bar = Run().GetPlayer().hpBar.As<InGame_HpBar>();
   EXPECT_FLOAT_EQ(bar->hpProgress->Value(), 0.9F);
   EXPECT_NEAR(bar->Object().Position().y, Run().GetPlayer().Object().Position().y - 2.25F, 0.01);
+}
+
+// One cell a wave for an ordinary stage; a longer one gets no more cells, each of several waves.
+TEST_F(HudTest, TheWaveBarKeepsToAFewCellsHoweverLongTheStage) {
+  struct Case {
+    int maxWave, cells, wavesPerCell, wavesOfLastCell;
+  };
+  Templates::Register("NoRun", [](GameObject&) {});
+  for (const auto [maxWave, cells, wavesPerCell, wavesOfLastCell] :
+       {Case{2, 2, 1, 1}, Case{10, 10, 1, 1}, Case{20, 20, 1, 1}, Case{21, 11, 2, 1}, Case{100000, 20, 5000, 5000}}) {
+    // A run holds on to its stage row, so the rows change only between runs.
+    if (GameManager::Instance()) {
+      Scene::Current().Load("NoRun");
+      StepUntil([] { return !GameManager::Instance(); });
+    }
+    EditStages([maxWave](StageData& stage) { stage.max_wave = maxWave; });
+    StartEmptyRun();
+    const GameObject& bar = *Hud().stageLineContainer;
+    ASSERT_EQ(bar.ChildCount(), cells) << maxWave;
+    EXPECT_EQ(bar.ActiveSelf(), maxWave > 2);
+    std::vector<float> widths;
+    for (const GameObject* cell : bar.Children()) widths.push_back(cell->GetComponent<LayoutElement>()->flexibleSize.x);
+    EXPECT_EQ(widths.back(), static_cast<float>(wavesOfLastCell)) << maxWave;
+    widths.pop_back();
+    EXPECT_THAT(widths, testing::Each(static_cast<float>(wavesPerCell))) << maxWave;
+    EXPECT_TRUE(Shows(Format("Wave 1/{0}", maxWave)));
+  }
 }
 
 TEST_F(HudTest, CancellingTheExitRestartsTimeUnlessAChoiceIsOpen) {

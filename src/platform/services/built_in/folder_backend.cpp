@@ -84,7 +84,12 @@ class FolderConfig final : public RemoteConfig {
 
 class FolderBackend final : public Backend {
  public:
-  explicit FolderBackend(ServiceContext& context) : context_(context) {}
+  explicit FolderBackend(ServiceContext& context) : context_(context) {
+    // Another installation may be writing in the folder, and a write takes well under a second: an hour-old
+    // temporary file is one that a process left when it ended.
+    constexpr auto kAbandonedAge = 1h;
+    RemoveAbandonedTemporaryFiles(context_.BackendFolder(), FolderDepth::AndBelow, kAbandonedAge);
+  }
 
   void CheckDependencies(Reply<DependencyStatus> reply) override {
     context_.AnswerLater(std::move(reply), [this] {

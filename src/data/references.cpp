@@ -1,0 +1,168 @@
+#include "data/references.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "data/tables.h"
+
+namespace scrapline {
+namespace {
+
+constexpr int kHighestCardRarity = 5;
+constexpr int kFirstChoiceRarity = 2;
+constexpr std::size_t kStageGroups = 3;
+// The pairs of a stage's groups that its levels take in turn.
+constexpr std::array<std::pair<std::size_t, std::size_t>, 3> kLevelPairs{{{0, 1}, {0, 2}, {1, 2}}};
+
+[[noreturn]] void Refuse(std::string_view sheet, std::size_t position, std::string_view column, std::string_view what) {
+  throw std::invalid_argument(fmt::format("sheet {}, row {}, column \"{}\": {}", sheet, position + 1, column, what));
+}
+
+// For a need of the sheet as a whole, which no one row fails.
+[[noreturn]] void Refuse(std::string_view sheet, std::string_view column, std::string_view what) {
+  throw std::invalid_argument(fmt::format("sheet {}, column \"{}\": {}", sheet, column, what));
+}
+
+// Calls `check(row, position)` for each row of the sheet, in document order.
+template <class Row, class Check>
+void EachRow(const std::vector<Row>& rows, Check check) {
+  for (std::size_t position = 0; position < rows.size(); ++position) check(rows[position], position);
+}
+
+template <class Row, class Target>
+void Resolve(const Row& /*row*/, std::size_t position, std::string_view column, const RowMap<Target>& targets,
+             int index) {
+  if (!targets.contains(index)) {
+    Refuse(Row::kSheetName, position, column, fmt::format("{} has no row {}", Target::kSheetName, index));
+  }
+}
+
+bool IsAddSkill(E_SkillType type) { return EnumName(type).ends_with("_Add"); }
+
+void ResolveCards() {
+  EachRow(AbilityCardData::AbilityCardDataList, [](const AbilityCardData& card, std::size_t position) {
+    Resolve(card, position, "skill_idx", SkillData::SkillDataMap, card.skill_idx);
+  });
+  for (int rarity = 1; rarity <= kHighestCardRarity; ++rarity) {
+    if (std::ranges::none_of(AbilityCardData::AbilityCardDataList,
+                             [rarity](const AbilityCardData& card) { return card.rarity == rarity; })) {
+      Refuse(AbilityCardData::kSheetName, "rarity",
+             fmt::format("no card of rarity {}, which the draw can give", rarity));
+    }
+  }
+}
+
+void ResolveObjects() {
+  EachRow(DestObjData::DestObjDataList, [](const DestObjData& look, std::size_t position) {
+    Resolve(look, position, "unit_idx", UnitData::UnitDataMap, look.unit_idx);
+  });
+  for (const auto& [index, what] : {std::pair(DestObjData::kGoldBar, "the gold bar of the gold rain"),
+                                    std::pair(DestObjData::kSilverBar, "the silver bar that the claw leaves")}) {
+    if (!DestObjData::DestObjDataMap.contains(index)) {
+      Refuse(DestObjData::kSheetName, "index", fmt::format("no row {}, {}", index, what));
+    }
+  }
+}
+
+void ResolveSkills() {
+  EachRow(SkillData::SkillDataList, [](const SkillData& skill, std::size_t position) {
+    if (skill.gear_idx != 0) {
+      Resolve(skill, position, "gear_idx", GearData::GearDataMap, skill.gear_idx);
+    } else if (IsAddSkill(skill.skill_type)) {
+      Refuse(SkillData::kSheetName, position, "gear_idx", fmt::format("{} adds no gear", EnumName(skill.skill_type)));
+    }
+  });
+  EachRow(SkillSelectData::SkillSelectDataList, [](const SkillSelectData& card, std::size_t position) {
+    Resolve(card, position, "skill_idx", SkillData::SkillDataMap, card.skill_idx);
+  });
+  // Outside the first game, a run's first level-up offers these cards and nothing else.
+  const bool hasFirstChoice =
+      std::ranges::any_of(SkillSelectData::SkillSelectDataList, [](const SkillSelectData& card) {
+        return card.enable && card.rarity == kFirstChoiceRarity &&
+               IsAddSkill(SkillData::SkillDataMap[card.skill_idx].skill_type);
+      });
+  if (!hasFirstChoice) {
+    Refuse(
+        SkillSelectData::kSheetName, "enable",
+        fmt::format("no enabled card of rarity {} adds a gear, as a run's first level-up needs", kFirstChoiceRarity));
+  }
+}
+
+// Whether the groups hold a look with that `is_big`.
+bool HaveLook(int first, int second, bool isBig) {
+  return std::ranges::any_of(DestObjData::DestObjDataList, [&](const DestObjData& look) {
+    return (look.group == first || look.group == second) && look.is_big == isBig;
+  });
+}
+
+void ResolveStageGroups(const StageData& stage, std::size_t position) {
+  const std::vector<int>& groups = stage.obj_group_list;
+  if (groups.size() < kStageGroups) {
+    Refuse(StageData::kSheetName, position, "obj_group_list",
+           fmt::format("{} groups, where a stage needs {}", groups.size(), kStageGroups));
+  }
+  for (const int group : groups) {
+    if (std::ranges::none_of(DestObjData::DestObjDataList,
+                             [group](const DestObjData& look) { return look.group == group; })) {
+      Refuse(StageData::kSheetName, position, "obj_group_list", fmt::format("group {} has no objects", group));
+    }
+  }
+  for (const auto& [first, second] : kLevelPairs) {
+    for (const bool isBig : {false, true}) {
+      if (!HaveLook(groups[first], groups[second], isBig)) {
+        Refuse(StageData::kSheetName, position, "obj_group_list",
+               fmt::format("groups {} and {} hold no {}", groups[first], groups[second],
+                           isBig ? "big object for the boss wave" : "object for the waves"));
+      }
+    }
+  }
+}
+
+// The player goes through a chapter's stages from 0, and through the chapters from 0.
+void ResolveStageOrder(const StageData& stage, std::size_t position) {
+  if (stage.stage > 0 && !StageData::Find(stage.mode, stage.chapter, stage.stage - 1)) {
+    Refuse(StageData::kSheetName, position, "stage",
+           fmt::format("chapter {} has no stage {} to come before it", stage.chapter, stage.stage - 1));
+  }
+  if (stage.chapter > 0 && StageData::HighestStage(stage.mode, stage.chapter - 1) < 0) {
+    Refuse(StageData::kSheetName, position, "chapter",
+           fmt::format("there is no chapter {} to come before it", stage.chapter - 1));
+  }
+}
+
+void ResolveStages() {
+  EachRow(StageData::StageDataList, [](const StageData& stage, std::size_t position) {
+    ResolveStageGroups(stage, position);
+    for (const int reward : stage.reward_list)
+      Resolve(stage, position, "reward_list", RewardData::RewardDataMap, reward);
+    ResolveStageOrder(stage, position);
+  });
+  if (!StageData::Find(E_GameMode::Stage, 0, 0)) {
+    Refuse(StageData::kSheetName, "stage", "no Stage row for chapter 0, stage 0, where a new player begins");
+  }
+}
+
+void ResolveStore() {
+  EachRow(StoreData::StoreDataList, [](const StoreData& row, std::size_t position) {
+    for (const int reward : row.reward_list) Resolve(row, position, "reward_list", RewardData::RewardDataMap, reward);
+    Resolve(row, position, "price_idx_crystal", PriceData::PriceDataMap, row.price_idx_crystal);
+    Resolve(row, position, "price_idx", PriceData::PriceDataMap, row.price_idx);
+  });
+}
+
+}  // namespace
+
+void ResolveReferences() {
+  ResolveCards();
+  ResolveObjects();
+  ResolveSkills();
+  ResolveStages();
+  ResolveStore();
+}
+
+}  // namespace scrapline
