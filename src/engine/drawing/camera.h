@@ -6,6 +6,7 @@
 
 #include "base/seconds.h"
 #include "engine/drawing/screen.h"
+#include "engine/drawing/sprite.h"
 #include "engine/scene/component.h"
 
 namespace scrapline {
@@ -21,6 +22,7 @@ struct ShakePreset {
 class Camera : public Component {
  public:
   static constexpr Color kDefaultBackground = Color::Hex(0x1d2547);
+  static constexpr Color kDefaultSideBarsTint = Color::Hex(0x34374c);
 
   // Null when no camera is enabled.
   static Camera* Main();
@@ -44,6 +46,11 @@ class Camera : public Component {
 
   std::map<std::string, ShakePreset> shakePresets;
   Color backgroundColor = kDefaultBackground;
+  // What fills the bars beside (or above and below) a picture that does not fill the window: this picture, grown
+  // to cover the whole window around the middle and tinted, so that the scene's backdrop carries on there, quiet
+  // and dark. None leaves the bars black.
+  SpriteRef sideBars;
+  Color sideBarsTint = kDefaultSideBarsTint;
   // False for a camera that outlives scenes and only serves the UI, so that it never stands in for a scene's own.
   bool mayBeMain = true;
 

@@ -30,6 +30,10 @@ void DrawList::Begin(Rect view, PixelRect viewport) {
     batch.vertices.clear();
   }
   batchCount_ = 0;
+  SetViewport(view, viewport);
+}
+
+void DrawList::SetViewport(Rect view, PixelRect viewport) {
   viewport_ = viewport;
   clips_ = {viewport};
   SetView(view);

@@ -30,6 +30,8 @@ class DrawList {
 
   // Empties the list. `view`, in world units, will fill `viewport`, and nothing is drawn outside that.
   void Begin(Rect view, PixelRect viewport);
+  // The same for what is added from now on, keeping what has been added.
+  void SetViewport(Rect view, PixelRect viewport);
   // Shows another part of the world in what is added from now on.
   void SetView(Rect view);
 

@@ -7,9 +7,13 @@ namespace {
 
 constexpr char32_t kStandIn = U'?';
 
-// How far each font's strokes are thickened, in ems. The fallback has only a regular weight.
+// How far each font's strokes are thickened, in ems, so that the three stand side by side at one weight. The
+// fallback has only a regular weight.
 constexpr float kMainWeight = 0.012F;
+constexpr float kCyrillicWeight = 0.012F;
 constexpr float kFallbackWeight = 0.017F;
+
+bool IsCyrillic(char32_t code) { return code >= 0x0400 && code <= 0x052F; }
 
 // A measured pair that is narrower than this has been made a ligature, which is not what gets drawn.
 constexpr float kTightestKerning = -0.2F;
@@ -57,13 +61,20 @@ Coverage Spread(const Coverage& glyph, float radius) {
 
 }  // namespace
 
-Fonts::Fonts() : main_("Comfortaa", "Bold"), fallback_("WenQuanYi Micro Hei", "Regular") {}
+Fonts::Fonts()
+    : main_("Comfortaa", "Bold"), cyrillic_("Manrope", "SemiBold"), fallback_("WenQuanYi Micro Hei", "Regular") {}
+
+FontFace* Fonts::FaceFor(char32_t code) {
+  if (IsCyrillic(code) && cyrillic_.Has(code)) return &cyrillic_;
+  if (main_.Has(code)) return &main_;
+  return fallback_.Has(code) ? &fallback_ : nullptr;
+}
 
 const Fonts::Character& Fonts::Describe(char32_t code) {
   const auto [entry, isNew] = characters_.try_emplace(code);
   Character& character = entry->second;
   if (isNew) {
-    character.face = main_.Has(code) ? &main_ : fallback_.Has(code) ? &fallback_ : nullptr;
+    character.face = FaceFor(code);
     character.advance = character.face ? character.face->Advance(code) : main_.Advance(kStandIn);
   }
   return character;
@@ -75,11 +86,13 @@ void Fonts::ReportIfMissing(char32_t code) {
 
 float Fonts::Advance(char32_t code) { return Describe(code).advance; }
 
+// Only within one face: a pair across two has no kerning of its own. The fallback's pairs are not measured.
 float Fonts::Kerning(char32_t left, char32_t right) {
-  if (Describe(left).face != &main_ || Describe(right).face != &main_) return 0;
+  FontFace* face = Describe(left).face;
+  if (face != Describe(right).face || (face != &main_ && face != &cyrillic_)) return 0;
   const auto [entry, isNew] = kernings_.try_emplace({left, right});
   if (isNew) {
-    const float measured = main_.Kerning(left, right);
+    const float measured = face->Kerning(left, right);
     entry->second = measured < kTightestKerning ? 0 : measured;
   }
   return entry->second;
@@ -88,7 +101,7 @@ float Fonts::Kerning(char32_t left, char32_t right) {
 Coverage Fonts::Render(char32_t code, int pixelSize, float spread) {
   if (!Has(code)) code = kStandIn;
   FontFace& face = *Describe(code).face;
-  const float weight = &face == &main_ ? kMainWeight : kFallbackWeight;
+  const float weight = &face == &main_ ? kMainWeight : &face == &cyrillic_ ? kCyrillicWeight : kFallbackWeight;
   return Spread(face.Render(code, pixelSize), spread + weight * pixelSize);
 }
 

@@ -10,8 +10,9 @@
 
 namespace scrapline {
 
-// The game's typeface: Comfortaa Bold, and WenQuanYi Micro Hei for the characters that it lacks. Making it throws when
-// either is not installed. Lengths are in ems.
+// The game's typeface: Comfortaa Bold; Manrope SemiBold for Cyrillic, whose lowercase Comfortaa draws in its
+// italic forms (its т is an m, its и a u); and WenQuanYi Micro Hei for the characters that neither has. Making it
+// throws when any of them is not installed. Lengths are in ems.
 class Fonts : public Current<Fonts> {
  public:
   Fonts();
@@ -31,9 +32,11 @@ class Fonts : public Current<Fonts> {
     float advance = 0;
   };
 
+  FontFace* FaceFor(char32_t code);
   const Character& Describe(char32_t code);
 
   FontFace main_;
+  FontFace cyrillic_;
   FontFace fallback_;
   std::unordered_map<char32_t, Character> characters_;
   std::map<std::pair<char32_t, char32_t>, float> kernings_;

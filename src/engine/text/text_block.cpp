@@ -105,12 +105,33 @@ bool TextBlock::BuildMesh() {
   mesh_.Clear();
   mesh_.texture = GlyphCache::Get().Page();
   const int count = VisibleCharacters();
+  typedLineShift_ = TypedLineShift(count);
   if (style_.outlineWidth > 0) {
     const float outline = std::min(style_.outlineWidth, kWidestOutline);
     for (int i = 0; i < count; ++i) AddGlyph(i, outline, style_.outlineColor.WithAlpha(OutlineAlpha(i)));
   }
   for (int i = 0; i < count; ++i) AddGlyph(i, 0, ColorOf(i));
   return mesh_.texture == GlyphCache::Get().Page();
+}
+
+std::pair<int, float> TextBlock::TypedLineShift(int visible) const {
+  const std::vector<Vec2>& pens = Layout().pens;
+  if (visible <= 0 || visible >= CharacterCount() || style_.align == TextAlign::Left) return {kAllCharacters, 0};
+  const float lineY = pens[visible - 1].y;
+  if (pens[visible].y != lineY) return {kAllCharacters, 0};  // the line is whole
+
+  int begin = visible - 1;
+  while (begin > 0 && pens[begin - 1].y == lineY) --begin;
+  int end = visible;
+  while (end + 1 < CharacterCount() && pens[end + 1].y == lineY) ++end;
+  // Blanks at either end take no room that shows.
+  while (end > visible && IsBlank(characters_[end].code)) --end;
+  const StyledCharacter& last = characters_[end];
+  const float lineRight =
+      IsBlank(last.code) ? pens[end].x : pens[end].x + Fonts::Get().Advance(last.code) * last.size * Layout().scale;
+  const float typedRight = pens[visible].x;
+  const float missing = std::max(lineRight - typedRight, 0.0F);
+  return {begin, style_.align == TextAlign::Center ? missing / 2 : missing};
 }
 
 Color TextBlock::ColorOf(int index) const {
@@ -134,7 +155,8 @@ void TextBlock::AddGlyph(int index, float spreadInEms, Color color) {
 
   // One texel to a pixel, unless the letter is larger than any that is rendered.
   const float stretch = rendered == GlyphCache::kLargestPixelSize ? pixels / rendered : 1;
-  const Vec2 pen = Layout().pens[index] * meshPixelsPerUnit_;
+  const float shift = index >= typedLineShift_.first ? typedLineShift_.second : 0;
+  const Vec2 pen = (Layout().pens[index] + Vec2{shift, 0}) * meshPixelsPerUnit_;
   const Vec2 corner{std::round(pen.x), std::round(pen.y)};
   mesh_.AddRect({(corner + glyph.area.min * stretch) / meshPixelsPerUnit_,
                  (corner + glyph.area.max * stretch) / meshPixelsPerUnit_},

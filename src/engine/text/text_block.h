@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/drawing/draw_list.h"
@@ -24,7 +25,8 @@ class TextBlock {
   void SetStyle(const TextStyle& style);
   // In local space. Text overflows its box rather than being cut. A box with no width neither wraps nor shrinks.
   void SetBox(Rect box);
-  // Shows only the first characters, each where it will stand in the whole text: for typing.
+  // Shows only the first characters, for typing. Each line stands where it will in the whole text; the line being
+  // typed keeps to the text's alignment as it grows, so that a centred text types out from the middle.
   void SetVisibleCharacters(int count);
 
   const std::string& Text() const { return text_; }
@@ -57,6 +59,8 @@ class TextBlock {
   // False when the glyph page was replaced meanwhile.
   bool BuildMesh();
   void AddGlyph(int index, float spreadInEms, Color color);
+  // Where the line that is being typed begins, and how far its typed part moves to stand aligned on its own.
+  std::pair<int, float> TypedLineShift(int visible) const;
   Color ColorOf(int index) const;
   float OutlineAlpha(int index) const;
 
@@ -70,6 +74,7 @@ class TextBlock {
   mutable std::vector<Measured> measured_;
 
   Mesh mesh_;
+  std::pair<int, float> typedLineShift_{kAllCharacters, 0};
   bool meshIsStale_ = true;
   float meshPixelsPerUnit_ = 0;
   float lastPixelsPerUnit_ = 0;

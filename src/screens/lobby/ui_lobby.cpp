@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_root.h"
+#include "engine/drawing/camera.h"
 #include "engine/tasks/waits.h"
 #include "engine/tween/moves.h"
 #include "engine/ui/ui_tweens.h"
@@ -64,6 +65,18 @@ void UI_Lobby::Start() {
   navTab->OnClickTab(static_cast<int>(E_LobbyMenu::Stage));
   ReofferWelcomePack();
   Every(this, 1s, [this] { ShowEnergy(); });
+}
+
+void UI_Lobby::LateUpdate() {
+  Camera* camera = Camera::Main();
+  if (!camera) return;
+  for (const Handle<GameObject>& fragment : {fragmentStage, fragmentAbility, fragmentUpgrade}) {
+    if (!fragment->ActiveSelf()) continue;
+    if (const GameObject* backdrop = fragment->FindDescendant("Backdrop")) {
+      camera->sideBars = backdrop->RequireComponent<Image>().sprite;
+    }
+    return;
+  }
 }
 
 // The daily refill is worked out when the count is read, and tells no listener.

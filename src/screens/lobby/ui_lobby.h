@@ -58,6 +58,8 @@ class UI_Lobby : public Component {
  private:
   void Awake() override;
   void Start() override;
+  // A wide window's bars carry on the backdrop of the tab that is shown, dimmed.
+  void LateUpdate() override;
 
   void ShowEnergy() const;
   void AnimateTab(const Tab& tab, bool selected) const;

@@ -42,6 +42,8 @@ Task<> PaybackPopup::ShowAds() {
   }
   co_await DelayReal(kTimeForAd);
   isDone_ = true;
+  waitDelay->SetText("");
+  paybackAmount->Object().RequireComponent<LocalisedText>().SetTerm("Popup/Payback_Ready");
   closeBtn->SetActive(true);
 }
 

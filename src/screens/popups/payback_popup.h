@@ -14,6 +14,7 @@ class PaybackPopup : public RootPopup {
 
   void OnClickDone();
 
+  Handle<Text> paybackAmount;  // the promise of the extra card, which turns to its being ready once the ad is over
   Handle<Text> waitDelay;
   Handle<GameObject> closeBtn;
 

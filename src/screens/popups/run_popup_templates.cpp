@@ -31,7 +31,8 @@ void BuildPayback(GameObject& root) {
   AddBob(AddIcon(panel, "Picture", Placement::Centered({0, 140}, {260, 240}), PopupArt("ad_break")).Object(), 10,
          1600ms);
   GameObject& well = AddPanel(panel, "Well", Placement::AlongBottom(150, 168, 36), "panel_inset");
-  AddTermText(well, "Promise", Placement::Fill({24, 10, 24, 10}), "Popup/Payback_Desc", BodyStyle());
+  popup.paybackAmount =
+      AddTermText(well, "Promise", Placement::Fill({24, 10, 24, 10}), "Popup/Payback_Desc", BodyStyle());
 
   // The button comes up over the countdown.
   const Placement foot = Placement::At(Anchor::kBottom, {0, 98}, {440, 108});

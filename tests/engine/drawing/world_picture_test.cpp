@@ -185,6 +185,27 @@ TEST_F(WorldPictureTest, AShakeMovesOnlyTheWorldsPictureAndDiesDownEvenInAPause)
   EXPECT_EQ(cornerOfBatch(1), rest);
 }
 
+TEST_F(WorldPictureTest, AWideWindowsBarsCarryOnTheCamerasPictureDimmed) {
+  screen.Resize(360, 320);
+  VirtualWindow wide({360, 320});
+  WindowRenderer wideRenderer(wide);
+  auto& camera = GameObject::Create("camera").AddComponent<Camera>();
+  const auto shownAt = [&](int windowX) {
+    DrawList list;
+    DrawWorld(list);
+    return wideRenderer.Capture(list).Crop({windowX, 160, 1, 1}).At(0, 0);
+  };
+  EXPECT_EQ(shownAt(20), (Rgba8{0, 0, 0, 255})) << "black without a picture";
+
+  camera.sideBars = Sprite::FromBitmap("backdrop", Bitmap(8, 8, kRed));
+  camera.sideBarsTint = Color{0.5F, 0.5F, 0.5F};
+  const Rgba8 bar = shownAt(20);
+  EXPECT_NEAR(bar.r, 128, 2);
+  EXPECT_EQ(bar.g, 0);
+  EXPECT_EQ(shownAt(340), bar);
+  EXPECT_EQ(shownAt(180), Rgba8::From(Camera::kDefaultBackground)) << "the scene's own picture is not dimmed";
+}
+
 using ScreenTest = WorldTest;
 
 TEST_F(ScreenTest, TheViewKeepsItsWidthAndTheRestOfTheWindowBecomesBars) {

@@ -83,7 +83,7 @@ TEST(TextBlockTest, ShrinksOnlyAsFarAsItMustAndRatherThanSplitAWord) {
 }
 
 TEST(TextBlockTest, CapitalsOfBothFontsStandWhereTheyAreAligned) {
-  for (const char* text : {"HOH", "國", "한글"}) {
+  for (const char* text : {"HOH", "國", "한글", "ЭТАП"}) {
     TextBlock block = Block(text, {.size = 40, .outlineWidth = kTextOutlineWidth}, {400, 200});
     EXPECT_LT(InkOf(block.MeshFor(2)).Center().Length(), 3) << text;
     block.SetStyle({.size = 40, .align = TextAlign::Right, .verticalAlign = TextVerticalAlign::Top});
@@ -91,13 +91,37 @@ TEST(TextBlockTest, CapitalsOfBothFontsStandWhereTheyAreAligned) {
   }
 }
 
-TEST(TextBlockTest, TypingShowsTheFirstLettersInTheirFinalPlaces) {
-  TextBlock block = Block("<color=red>ab</color> cd");
-  const Mesh whole = block.MeshFor(1);
-  block.SetVisibleCharacters(4);
-  const Mesh& typed = block.MeshFor(1);
-  ASSERT_EQ(typed.vertices.size(), 3U * Mesh::kVerticesPerQuad);
-  EXPECT_EQ(typed.vertices.back().position, whole.vertices[typed.vertices.size() - 1].position);
+// Typed lines stand where they will; the line being typed keeps the alignment, so nothing jumps when it is whole.
+TEST(TextBlockTest, TypingGrowsEachLineFromWhereItsAlignmentHoldsIt) {
+  const char* text = "<color=red>one</color> two\nthree fours";
+  const int typedToThr = 11;  // "one two\nthr"
+  for (const TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+    TextBlock block = Block(text, {.align = align}, {600, 200});
+    const Mesh whole = block.MeshFor(1);
+    block.SetVisibleCharacters(typedToThr);
+    const Mesh typed = block.MeshFor(1);
+    const std::size_t firstLine = 6U * Mesh::kVerticesPerQuad;
+    ASSERT_EQ(typed.vertices.size(), 9U * Mesh::kVerticesPerQuad);
+    EXPECT_EQ(typed.vertices[firstLine - 1].position, whole.vertices[firstLine - 1].position);
+
+    Mesh typing;
+    typing.vertices.assign(typed.vertices.begin() + firstLine, typed.vertices.end());
+    Mesh finished;
+    finished.vertices.assign(whole.vertices.begin() + firstLine, whole.vertices.end());
+    const Rect ink = InkOf(typing);
+    const Rect line = InkOf(finished);
+    switch (align) {
+      case TextAlign::Left:
+        EXPECT_EQ(ink.min.x, line.min.x);
+        break;
+      case TextAlign::Center:
+        EXPECT_NEAR(ink.Center().x, line.Center().x, 3);
+        break;
+      case TextAlign::Right:
+        EXPECT_NEAR(ink.max.x, line.max.x, 3);
+        break;
+    }
+  }
 }
 
 TEST(TextBlockTest, IsRenderedAnewOnlyOnceItsScaleHasComeToRest) {
@@ -125,6 +149,18 @@ TEST(TextBlockTest, AFullGlyphPageIsReplacedWithoutLosingLetters) {
     EXPECT_EQ(mesh.texture, cache.Page());
   }
   EXPECT_NE(cache.Page(), firstPage);
+}
+
+TEST(TextBlockTest, RussianLowercaseIsUprightAndNotTakenForLatinLetters) {
+  Fonts fonts;
+  const auto sameInk = [&](char32_t a, char32_t b) {
+    const Coverage left = fonts.Render(a, 40, 0);
+    const Coverage right = fonts.Render(b, 40, 0);
+    return left.width == right.width && left.height == right.height && left.values == right.values;
+  };
+  for (const auto& [russian, latin] : {std::pair{U'т', U'm'}, {U'п', U'n'}, {U'и', U'u'}, {U'д', U'g'}}) {
+    EXPECT_FALSE(sameInk(russian, latin)) << static_cast<unsigned>(russian);
+  }
 }
 
 TEST(TextBlockTest, AMissingGlyphIsReportedOnceWithoutBeingDrawn) {

@@ -189,6 +189,21 @@ TEST_F(HudTest, PressPointsArePaidAsTheyArriveAndMakeAPress) {
   EXPECT_EQ(Hud().pressParticleContainerRt->ChildCount(), 1) << "the burst is reused";
 }
 
+TEST_F(HudTest, PressesFromACardAboveTheFullCountAreCountedPlainly) {
+  SetPresses(4);
+  StartEmptyRun();
+  const auto card = std::ranges::find(SkillData::SkillDataList, E_SkillType::PressMachine_Add, &SkillData::skill_type);
+  Run().AddSkill(card->index);
+  StepFor(100ms);
+  EXPECT_EQ(Presses(), 7);
+  EXPECT_TRUE(Shows("7"));
+  EXPECT_FALSE(Shows("7/5"));
+
+  SetPresses(5);
+  StepFor(1100ms);
+  EXPECT_TRUE(Shows("5/5"));
+}
+
 TEST_F(HudTest, AnAdRechargesThePressOnceADay) {
   SetPresses(0);
   StartEmptyRun();

@@ -192,6 +192,9 @@ TEST_F(SkillChoiceTest, TheFifthPickOpensABreakThatEarnsAnotherChoice) {
   EXPECT_EQ(Buttons(), Names{});
 
   TapWhenReady("adCloseBtn");
+  StepUntil([] { return std::ranges::count(Buttons(), "closeBtn") > 0; });
+  EXPECT_FALSE(Shows("Here it comes!")) << "the ad has been and gone";
+  EXPECT_TRUE(Shows("Your extra card is ready!"));
   TapWhenReady("closeBtn");
   StepFor(1500ms);
   EXPECT_EQ(Time::Scale(), 0);

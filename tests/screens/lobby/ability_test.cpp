@@ -37,10 +37,14 @@ class AbilityTest : public ShellTest {
 };
 
 TEST_F(AbilityTest, ANewPlayerIsGivenTenCardsAndLedToThem) {
-  OpenTab();
+  const TabFragment_AbilityGacha& machine = OpenTab();
   EXPECT_EQ(Player().GetItemCount(E_ItemType::Coin_B), 50);
   EXPECT_EQ(GameObject::Find("Arrow_Pointer")->Parent()->Name(), "gachaTenBtn");
   TapAndWait("gachaTenBtn");
+  EXPECT_THAT(PopupNames(), ElementsAre()) << "the machine turns before it shows the cards";
+  EXPECT_EQ(machine.machineAnimator->CurrentState(), TabFragment_AbilityGacha::kDrawState);
+  StepFor(TabFragment_AbilityGacha::kDrawTime);
+  EXPECT_THAT(PopupNames(), ElementsAre("PopupGacha"));
   EXPECT_FALSE(GameObject::Find(kCloseButtonTag)) << "the cards are still being turned";
   TapAndWait("OnClickSkip");
   TapAndWait(kCloseButtonTag);

@@ -86,9 +86,9 @@ std::vector<const AbilityCardData*> TabFragment_AbilityList::GetSortedDataList()
   return cards;
 }
 
+// The back key closes it, as it closes the same detail opened from a card's icon.
 Task<> TabFragment_AbilityList::OnClickCard(const AbilityCardData* card) {
-  const auto popup =
-      co_await PopupManager::Instance()->Add<AbilityCardPopup>("PopupAbilityView", E_PopupType::DoNotClose);
+  const auto popup = co_await PopupManager::Instance()->Add<AbilityCardPopup>("PopupAbilityView", E_PopupType::Default);
   popup->SetData(*card);
 }
 
