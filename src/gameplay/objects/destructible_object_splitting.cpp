@@ -129,7 +129,8 @@ void DestructibleObject::SetupSplitPiece(DestructibleObject& piece) const {
   // Not the swollen scale of an object that is being pressed.
   object.SetLocalScale(originalScale_);
   piece.InitializeDragAndDrop();
-  piece.SetSplittable(isSplittable_);
+  // A piece keeps the whole's share of its pixels, so one cut down too far to split again gets no splitter.
+  if (piece.d2dSprite_->AlphaRatio() > kSplitFloor) piece.SetSplittable(isSplittable_);
 }
 
 }  // namespace scrapline

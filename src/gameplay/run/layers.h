@@ -15,10 +15,10 @@ struct DrawOrder {
   static constexpr int kChunks = 12;
   static constexpr int kGears = 20;
   static constexpr int kProjectiles = 21;
+  static constexpr int kDrone = 22;
   // In front of all that falls into it, but behind the operator's cab, which a heavy belt lowers into the fire.
-  static constexpr int kFurnace = 22;
-  static constexpr int kDeck = 23;  // its wall keeps the largest saws off the operator
-  static constexpr int kDrone = 24;
+  static constexpr int kFurnace = 23;
+  static constexpr int kDeck = 24;  // its wall keeps the largest saws off the operator
   static constexpr int kBelt = 25;
   static constexpr int kPlayer = 26;
   static constexpr int kEffects = 30;

@@ -145,6 +145,25 @@ TEST_F(ObjectTest, OnlyASplittableObjectFallsApartAndItsPiecesShareItsWear) {
   EXPECT_NE(&Drop(kMidAir), &piece);
 }
 
+// A whole halfway to its first chunk throws four more as it is worn away; falling apart first changes that in neither
+// direction: the pieces neither start counting afresh nor lose the way the whole had gone toward its next chunk.
+TEST_F(ObjectTest, ThePiecesOfASplitPayTheChunksThatTheWholeHadLeft) {
+  DestructibleObject& boss = Hang({0, 7}, kBoss);
+  Hurt(boss, 0.1F);
+  const Affine across = StampMatrix(boss.Object().Position() + Vec2{0.3F, 0}, {0.3F, 20});
+  PixelsOf(boss).Stamp(StampShape::Circle(0.5F), across);
+  boss.SetSplittable(true);
+  StepFor(300ms);
+  const auto parts = Run().GetDestructibleObjectList();
+  ASSERT_EQ(parts.size(), 2U);
+  EXPECT_TRUE(Chunks().empty());
+
+  for (const auto& part : parts) {
+    while (part->IsInPlay()) Hurt(*part, 0.03F);
+  }
+  EXPECT_EQ(Chunks().size(), 4U);
+}
+
 TEST_F(ObjectTest, RestSpreadsUpFromTheBeltAndEndsWhenLifted) {
   DestructibleObject& lower = Drop({-3, 3.6F});
   DestructibleObject& upper = Drop({-3, 6.5F});
