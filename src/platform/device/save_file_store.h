@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -77,7 +78,8 @@ class SaveFileStore {
   void DeleteFile();
 
   // True once for each run of failed writes, from the first failure after a good write or a load: the player should
-  // be told. A load that meets an unopenable file counts as telling, since its result does.
+  // be told. A load that meets an unopenable file counts as telling, since its result does. It does not wait for a
+  // write under way.
   bool TakeWriteFailure();
 
  private:
@@ -104,7 +106,7 @@ class SaveFileStore {
   std::vector<std::string> rejected_;  // bad, and still in the way
   std::vector<std::string> unopened_;  // not to be written over
   bool isFailing_ = false;
-  bool hasFailureToTell_ = false;
+  std::atomic<bool> hasFailureToTell_ = false;  // set under the lock, taken without it
 };
 
 }  // namespace scrapline

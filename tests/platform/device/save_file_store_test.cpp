@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -204,6 +205,22 @@ TEST_F(SaveFile, AFailedWriteIsToldOnceLeavesTheLastSaveAndIsTriedAgain) {
     EXPECT_FALSE(store.TakeWriteFailure());
     EXPECT_EQ(CoinsAfterRestart(), lastGood);
   }
+
+  // The main thread asks every frame, so it must not wait while a worker holds the file.
+  std::promise<void> held;
+  std::promise<void> released;
+  bool gaveUp = false;
+  std::thread holding([&] {
+    store.Load([&](const nlohmann::json&) {
+      held.set_value();
+      gaveUp = released.get_future().wait_for(std::chrono::minutes(1)) == std::future_status::timeout;
+    });
+  });
+  held.get_future().wait();
+  EXPECT_FALSE(store.TakeWriteFailure());
+  released.set_value();
+  holding.join();
+  EXPECT_FALSE(gaveUp);
 }
 
 TEST_F(SaveFile, WithBothFilesDamagedItStartsEmptyAndKeepsThem) {
