@@ -32,7 +32,8 @@ class SaveFileStore {
   enum class LoadResult {
     NoFile,  // a new player
     Loaded,
-    // `save.dat` was missing, as a crash between a write's two renames leaves it: the backup is the last save.
+    // `save.dat` was missing and the backup is loaded. A write never leaves that state where the file system has
+    // links, so the file was removed, or a write was cut short where it has none.
     LoadedBackup,
     // `save.dat` was bad and is set aside. The backup, or else the newest good file that was set aside before, is
     // loaded, and written as `save.dat` at once when it was one set aside.
