@@ -288,6 +288,21 @@ TEST_F(SaveFile, AFailedRestoreOrWriteChangesNothing) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+// A kill after the old file was kept, and before the new one was put in place, leaves the backup as a second name of
+// the file itself. The next write then keeps nothing else behind.
+TEST_F(SaveFile, AWriteAfterOneCutShortLeavesNoOtherFile) {
+  Save(1);
+  Save(2);
+  std::filesystem::remove(File("save.bak"));
+  std::filesystem::create_hard_link(File("save.dat"), File("save.bak"));
+  Save(3);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("save.dat", "save.bak"));
+  std::filesystem::remove(File("save.dat"));
+  EXPECT_EQ(CoinsAfterRestart(), 2);
+}
+
 TEST_F(SaveFile, AProcessKilledWhileSavingLosesNoFinishedSave) {
   int coins = 0;
   Save(coins);
