@@ -85,18 +85,18 @@ TEST_F(StartUp, ALoadThatTookAnotherFileIsToldOnce) {
   const std::vector<std::pair<std::function<void(const std::filesystem::path&)>, const char*>> starts{
       {[](const auto& file) { WriteFileAtomically(file, "junk"); }, UserDataSystem::kOlderSaveTerm},
       {[](const auto& file) { std::filesystem::create_directory(file); }, UserDataSystem::kUnopenableSaveTerm},
-      {[](const auto&) {}, nullptr},
+      {[](const auto&) {}, UserDataSystem::kMissingSaveTerm},
   };
   for (const auto& [spoil, term] : starts) {
-    SCOPED_TRACE(term ? term : "missing");
+    SCOPED_TRACE(term);
     LaunchIntoLobby();
     Store().Write();
     app.reset();
     std::filesystem::remove(folder.Path() / "save.dat");
     spoil(folder.Path() / "save.dat");
     Launch();
-    EXPECT_EQ(RunUntilScene(kLobbyScene), term == nullptr);
-    if (term) EXPECT_THAT(VisibleTexts(), Contains(Translate(term)));
+    EXPECT_FALSE(RunUntilScene(kLobbyScene));
+    EXPECT_THAT(VisibleTexts(), Contains(Translate(term)));
     PopupManager::Instance()->CloseAllPopup();
     EXPECT_TRUE(RunUntilScene(kLobbyScene));
     RunFor(1s);

@@ -29,6 +29,8 @@ const char* NoticeOf(SaveFileStore::LoadResult result) {
       return UserDataSystem::kLostSaveTerm;
     case LoadedOlder:
       return UserDataSystem::kOlderSaveTerm;
+    case LoadedBackup:
+      return UserDataSystem::kMissingSaveTerm;
     case Unopenable:
       return UserDataSystem::kUnopenableSaveTerm;
     default:

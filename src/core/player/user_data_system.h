@@ -18,6 +18,7 @@ class UserDataSystem {
   // The terms of the alerts that TakeLoadNotice calls for.
   static constexpr const char* kLostSaveTerm = "AlertMsg/Msg_Save_Unreadable";
   static constexpr const char* kOlderSaveTerm = "AlertMsg/Msg_Save_Older";
+  static constexpr const char* kMissingSaveTerm = "AlertMsg/Msg_Save_Missing";
   static constexpr const char* kUnopenableSaveTerm = "AlertMsg/Msg_Save_Unopenable";
 
   // --- Loading and saving
@@ -26,8 +27,8 @@ class UserDataSystem {
   // player's record stands even when it cannot be written.
   void Load();
   // Once after a load that the player should be told of, the term of the alert: a save was found and a new player
-  // started, an older save was loaded in place of the last one, or the save could not be opened and is kept. Else
-  // null.
+  // started, an older save was loaded in place of the last one (which was bad, or missing), or the save could not be
+  // opened and is kept. Else null.
   const char* TakeLoadNotice() { return std::exchange(loadNotice_, nullptr); }
 
   // Puts the record into the store's cache and, `withFile`, writes the file; the store's failures are thrown.

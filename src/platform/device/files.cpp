@@ -126,7 +126,11 @@ void KeepOld(const fs::path& path, const fs::path& keepOldAs) {
   close(reserved);
   unlink(linked.c_str());
   if (link(path.c_str(), linked.c_str()) == 0) {
-    if (std::rename(linked.c_str(), keepOldAs.c_str()) == 0) return;
+    // A rename between two names of one file leaves both: so it is when a crash came after this step last time.
+    if (std::rename(linked.c_str(), keepOldAs.c_str()) == 0) {
+      unlink(linked.c_str());
+      return;
+    }
     unlink(linked.c_str());
     Fail("replace", keepOldAs);
   }

@@ -68,7 +68,8 @@ SaveFileStore::LoadResult SaveFileStore::Load(const Check& check) {
   *cache_ = nlohmann::json::object();
   rejected_.clear();
   unopened_.clear();
-  hasFailureToTell_ = isFailing_ = false;
+  hasFailureToTell_ = false;
+  isFailing_ = false;
   const Outcome newest = TryLoad(file_, check, true);
   if (newest == Outcome::Loaded) return LoadResult::Loaded;
 
@@ -145,10 +146,8 @@ void SaveFileStore::NoteWrite(bool succeeded) {
   isFailing_ = !succeeded;
 }
 
-bool SaveFileStore::TakeWriteFailure() {
-  const std::scoped_lock lock(fileMutex_);
-  return std::exchange(hasFailureToTell_, false);
-}
+// Without the file's lock, which a write on a worker holds for as long as the disk takes.
+bool SaveFileStore::TakeWriteFailure() { return hasFailureToTell_.exchange(false); }
 
 std::string SaveFileStore::ReadRaw() const {
   const std::scoped_lock lock(fileMutex_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,8 @@ class SaveFileStore {
   enum class LoadResult {
     NoFile,  // a new player
     Loaded,
-    // `save.dat` was missing, as a crash between a write's two renames leaves it: the backup is the last save.
+    // `save.dat` was missing and the backup is loaded. A write never leaves that state where the file system has
+    // links, so the file was removed, or a write was cut short where it has none.
     LoadedBackup,
     // `save.dat` was bad and is set aside. The backup, or else the newest good file that was set aside before, is
     // loaded, and written as `save.dat` at once when it was one set aside.
@@ -77,7 +79,8 @@ class SaveFileStore {
   void DeleteFile();
 
   // True once for each run of failed writes, from the first failure after a good write or a load: the player should
-  // be told. A load that meets an unopenable file counts as telling, since its result does.
+  // be told. A load that meets an unopenable file counts as telling, since its result does. It does not wait for a
+  // write under way.
   bool TakeWriteFailure();
 
  private:
@@ -104,7 +107,7 @@ class SaveFileStore {
   std::vector<std::string> rejected_;  // bad, and still in the way
   std::vector<std::string> unopened_;  // not to be written over
   bool isFailing_ = false;
-  bool hasFailureToTell_ = false;
+  std::atomic<bool> hasFailureToTell_ = false;  // set under the lock, taken without it
 };
 
 }  // namespace scrapline

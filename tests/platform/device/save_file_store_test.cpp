@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -204,6 +205,22 @@ TEST_F(SaveFile, AFailedWriteIsToldOnceLeavesTheLastSaveAndIsTriedAgain) {
     EXPECT_FALSE(store.TakeWriteFailure());
     EXPECT_EQ(CoinsAfterRestart(), lastGood);
   }
+
+  // The main thread asks every frame, so it must not wait while a worker holds the file.
+  std::promise<void> held;
+  std::promise<void> released;
+  bool gaveUp = false;
+  std::thread holding([&] {
+    store.Load([&](const nlohmann::json&) {
+      held.set_value();
+      gaveUp = released.get_future().wait_for(std::chrono::minutes(1)) == std::future_status::timeout;
+    });
+  });
+  held.get_future().wait();
+  EXPECT_FALSE(store.TakeWriteFailure());
+  released.set_value();
+  holding.join();
+  EXPECT_FALSE(gaveUp);
 }
 
 TEST_F(SaveFile, WithBothFilesDamagedItStartsEmptyAndKeepsThem) {
@@ -269,6 +286,21 @@ TEST_F(SaveFile, AFailedRestoreOrWriteChangesNothing) {
   }
   EXPECT_EQ(CoinsAfterRestart(), 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// A kill after the old file was kept, and before the new one was put in place, leaves the backup as a second name of
+// the file itself. The next write then keeps nothing else behind.
+TEST_F(SaveFile, AWriteAfterOneCutShortLeavesNoOtherFile) {
+  Save(1);
+  Save(2);
+  std::filesystem::remove(File("save.bak"));
+  std::filesystem::create_hard_link(File("save.dat"), File("save.bak"));
+  Save(3);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("save.dat", "save.bak"));
+  std::filesystem::remove(File("save.dat"));
+  EXPECT_EQ(CoinsAfterRestart(), 2);
 }
 
 TEST_F(SaveFile, AProcessKilledWhileSavingLosesNoFinishedSave) {
