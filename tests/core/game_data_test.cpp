@@ -1,8 +1,12 @@
 // The shipped document holds every row that the code or another row names.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/component_extensions.h"
 #include "core/const.h"
+#include "core/named_rows.h"
 #include "core/rules/balancing.h"
 #include "support/game_test.h"
 
@@ -27,6 +31,63 @@ TEST_F(ShippedData, HasTheRowsThatTheCodeNames) {
     if (gear != E_GearType::None) EXPECT_NO_THROW(Balancing::GetGearDamage(gear));
   }
   EXPECT_EQ(ConfigHelper::GetAllColorConfigs().size(), EnumValues<ConfigKey>().size());
+}
+
+// Takes the row out of its table for as long as it lives.
+template <class Row>
+class Without {
+ public:
+  Without(const std::vector<Row>& table, int index) : rows_(table) {
+    std::vector<Row> fewer = rows_;
+    std::erase_if(fewer, [index](const Row& row) { return row.index == index; });
+    Row::Publish(std::move(fewer));
+  }
+  ~Without() { Row::Publish(std::move(rows_)); }
+  Without(const Without&) = delete;
+  Without& operator=(const Without&) = delete;
+
+ private:
+  std::vector<Row> rows_;
+};
+
+TEST_F(ShippedData, IsRefusedWithoutARowThatTheCodeNames) {
+  EXPECT_NO_THROW(ResolveNamedRows());
+  const std::vector<std::pair<std::function<void()>, std::string>> cases{
+      {[] {
+         const Without gone(RewardData::RewardDataList, 1);
+         ResolveNamedRows();
+       },
+       "sheet RewardData: no row 1, the base of a stage's reward"},
+      {[] {
+         const Without gone(RewardData::RewardDataList, 90001);
+         ResolveNamedRows();
+       },
+       "sheet RewardData: no row 90001, the gift for updating the game"},
+      {[] {
+         const Without gone(RewardData::RewardDataList, 100010);
+         ResolveNamedRows();
+       },
+       "sheet RewardData: no row 100010, a bonus of the card draw"},
+      {[] {
+         const Without gone(RewardData::RewardDataList, 2203);
+         ResolveNamedRows();
+       },
+       "sheet RewardData: no row 2203, a day of the welcome pack"},
+      {[] {
+         const Without gone(SkillSelectData::SkillSelectDataList, 25);
+         ResolveNamedRows();
+       },
+       "sheet SkillSelectData: no row 25, a card of the first game's level-ups"},
+      {[] {
+         const Without gone(AbilityCardData::AbilityCardDataList, 46);
+         ResolveNamedRows();
+       },
+       "sheet AbilityCardData: no row 46, a scripted draw of a new player's cards"},
+  };
+  for (const auto& [drop, line] : cases) {
+    EXPECT_THAT(drop, testing::ThrowsMessage<std::invalid_argument>(line));
+  }
+  EXPECT_NO_THROW(ResolveNamedRows());
 }
 
 TEST_F(ShippedData, RowsReferOnlyToRowsThatExist) {

@@ -4,6 +4,8 @@
 #include "app/command_line.h"
 #include "base/log.h"
 #include "core/player/user_data_json.h"
+#include "core/rules/run_state.h"
+#include "core/rules/skill_selector.h"
 #include "data/tables.h"
 #include "gameplay/run/game_manager.h"
 #include "playtest/autoplayer.h"
@@ -53,23 +55,35 @@ TEST(PlaytestScript, ConditionsHoldOnlyWhenTheyShould) {
   }
 }
 
-// A level-up that deals no cards leaves them blank. The tables are changed behind the loader's back, which refuses
-// a document that would do that.
-TEST(Autoplayer, ReportsACardThatShowsNoSkillAsAFailure) {
-  const LogListener quiet([](LogLevel, std::string_view) {});
-  Application application(DeviceOptions{.simulation = Simulation{}});
-  Device::Current().GetSaveFile().Put("UserData", {{"IsFirstGame", false}, {"TutorialIdx", 4}});
-  Device::Current().GetSaveFile().Write();
-  Driver driver(application);
-  ASSERT_TRUE(driver.WaitUntil([] { return Scene::Current().Name() == "LobbyScene"; }, 30s));
+// A level-up that deals fewer cards leaves the others blank: with one card dealt it is taken, and with none the run
+// fails. The tables are changed behind the loader's back, which refuses a document that deals no first card.
+TEST(Autoplayer, TakesTheCardThatIsDealtAndFailsWhenNoneIs) {
+  for (const int dealt : {1, 0}) {
+    const LogListener quiet([](LogLevel, std::string_view) {});
+    Application application(DeviceOptions{.simulation = Simulation{}});
+    Device::Current().GetSaveFile().Put("UserData", {{"IsFirstGame", false}, {"TutorialIdx", 4}});
+    Device::Current().GetSaveFile().Write();
+    Driver driver(application);
+    ASSERT_TRUE(driver.WaitUntil([] { return Scene::Current().Name() == "LobbyScene"; }, 30s));
 
-  std::vector<SkillSelectData> cards = SkillSelectData::SkillSelectDataList;
-  for (SkillSelectData& card : cards) card.enable = false;
-  SkillSelectData::Publish(std::move(cards));
-  driver.Tap("enterBtn");
-  ASSERT_TRUE(driver.WaitUntil([] { return GameManager::Instance() != nullptr; }, 30s));
-  EXPECT_THAT([&] { PlayRun(driver, PlayStyle::Keen, 300s); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("shows no skill")));
+    std::vector<SkillSelectData> cards = SkillSelectData::SkillSelectDataList;
+    int enabled = 0;
+    for (SkillSelectData& card : cards) {
+      card.enable = card.enable && IsNewGearCard(card) && enabled < dealt;
+      enabled += card.enable ? 1 : 0;
+    }
+    SkillSelectData::Publish(std::move(cards));
+    driver.Tap("enterBtn");
+    ASSERT_TRUE(driver.WaitUntil([] { return GameManager::Instance() != nullptr; }, 30s));
+    if (dealt == 0) {
+      EXPECT_THAT([&] { PlayRun(driver, PlayStyle::Keen, 300s); },
+                  testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("none shows a skill")));
+    } else {
+      EXPECT_NO_THROW(PlayRun(driver, PlayStyle::Keen, 30s));
+      ASSERT_NE(GameManager::Instance(), nullptr);
+      EXPECT_GT(RunState::Live().GetSkillSelectCount(), 0);
+    }
+  }
 }
 
 }  // namespace

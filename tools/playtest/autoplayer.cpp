@@ -123,20 +123,25 @@ class Autoplayer {
     return Scene::Current().Top().GetComponentInChildren<TutorialHelper>() && TryTap(kPressButton);
   }
 
+  // A choice dealt short leaves its other cards blank, and they are no offer. A choice with nothing on offer, or a card
+  // whose skill is not there, is the game's fault, and fails the command.
   bool TakeCard() {
     if (std::ranges::none_of(kCards, Driver::FindReachable)) return false;
     driver_.Wait(kReadingTime);
-    return TryTap(std::ranges::max(kCards, {}, [this](std::string_view name) { return Appeal(name); }));
+    const std::string_view best = std::ranges::max(kCards, {}, [this](std::string_view name) { return Appeal(name); });
+    if (Appeal(best) == kNoOffer) throw std::runtime_error("cards are offered, but none shows a skill");
+    return TryTap(best);
   }
 
-  // A card on offer that shows no skill is the game's fault, and fails the command.
+  static constexpr float kNoOffer = -2;
+
   float Appeal(std::string_view cardName) const {
     const GameObject* card = Driver::FindReachable(cardName);
-    if (!card) return -2;
-    const Item_SkillCard* shown = card->GetComponentInParent<Item_SkillCard>();
+    const Item_SkillCard* shown = card ? card->GetComponentInParent<Item_SkillCard>() : nullptr;
     const SkillSelectData* offer = shown ? shown->GetSkillSelectData() : nullptr;
-    if (!offer || !SkillData::SkillDataMap.contains(offer->skill_idx)) {
-      throw std::runtime_error(fmt::format("{} is offered, but shows no skill", cardName));
+    if (!offer) return kNoOffer;
+    if (!SkillData::SkillDataMap.contains(offer->skill_idx)) {
+      throw std::runtime_error(fmt::format("{} is offered, but its skill {} is not there", cardName, offer->skill_idx));
     }
     if (offer->price < 0) return -1;
     return isKeen_ ? Worth(SkillData::SkillDataMap[offer->skill_idx]) : 0;

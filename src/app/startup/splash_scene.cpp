@@ -5,6 +5,7 @@
 #include "app/startup/online_steps.h"
 #include "base/log.h"
 #include "core/game_root.h"
+#include "core/named_rows.h"
 #include "core/scene_names.h"
 #include "core/time_system.h"
 #include "data/table_loader.h"
@@ -126,6 +127,7 @@ Task<> SplashScene::LoadTables() {
     loadingText->SetText(fmt::format("{} ({}/{})", Translate("Page/Page_Loading_Init"), progress, max));
     ShowProgress(kTablesShareOfBar * static_cast<float>(progress) / static_cast<float>(max));
   });
+  ResolveNamedRows();
 }
 
 // A lost save, an older one in its place, or one that cannot be opened. The first game waits until the player has

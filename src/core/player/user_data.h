@@ -3,6 +3,7 @@
 // reference into it across one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -109,8 +110,9 @@ struct UserData : IClientData {
   bool IsFirstGame = true;
   bool IsFirstPressMachine = true;
 
-  // The scripted results of the first draws, front first.
-  std::deque<int> AbilityCardPull{3, 4, 5, 2, 8, 17, 11, 3, 7, 6, 3, 25, 46};
+  // The scripted results of the first draws, front first: AbilityCardData rows.
+  static constexpr std::array kFirstCardPulls{3, 4, 5, 2, 8, 17, 11, 3, 7, 6, 3, 25, 46};
+  std::deque<int> AbilityCardPull = std::deque<int>(kFirstCardPulls.begin(), kFirstCardPulls.end());
   std::deque<GearPull> UpgradeGearPull{{1, E_GearType::Drone},  {3, E_GearType::Saw},    {1, E_GearType::Saw},
                                        {1, E_GearType::Slicer}, {1, E_GearType::Drone},  {1, E_GearType::Hand},
                                        {2, E_GearType::UFO},    {1, E_GearType::Slicer}, {1, E_GearType::Drone}};
