@@ -141,6 +141,8 @@ void ResolveStages() {
     for (const int reward : stage.reward_list)
       Resolve(stage, position, "reward_list", RewardData::RewardDataMap, reward);
     ResolveStageOrder(stage, position);
+    // The last wave is the boss's, and the HUD and the reward divide by the count.
+    if (stage.max_wave < 1) Refuse(StageData::kSheetName, position, "max_wave", "a stage needs at least its boss wave");
   });
   if (!StageData::Find(E_GameMode::Stage, 0, 0)) {
     Refuse(StageData::kSheetName, "stage", "no Stage row for chapter 0, stage 0, where a new player begins");

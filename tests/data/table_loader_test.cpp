@@ -144,6 +144,8 @@ TEST_F(Loading, ADocumentWhoseRowsNameMissingRowsIsRefusedWithThePlace) {
        R"(sheet StageData, row 1, column "obj_group_list": 2 groups, where a stage needs 3)"},
       {set("StageData", "obj_group_list", 3, "[0, 0, 1]"),
        R"(sheet StageData, row 3, column "obj_group_list": groups 0 and 0 hold no big object for the boss wave)"},
+      {set("StageData", "max_wave", 2, "0"),
+       R"(sheet StageData, row 2, column "max_wave": a stage needs at least its boss wave)"},
       {set("StageData", "stage", 3, "7"),
        R"(sheet StageData, row 3, column "stage": chapter 0 has no stage 6 to come before it)"},
       {set("StageData", "chapter", 11, "5"),
