@@ -46,10 +46,14 @@ ParticleSettings Embers() {
           .colorOverLife = {{0.5F, kWhite}, {1, palette::kRed.WithAlpha(0)}}};
 }
 
+std::string SceneryAtlas(int chapter) { return fmt::format("Atlas_Scenery_{}", chapter % kSceneries); }
+
 }  // namespace
 
+SpriteRef BackdropSky(int chapter) { return FindSprite(SceneryAtlas(chapter), "Sky"); }
+
 void BuildBackdrop(GameObject& backdrop, int chapter) {
-  const std::string atlas = fmt::format("Atlas_Scenery_{}", chapter % kSceneries);
+  const std::string atlas = SceneryAtlas(chapter);
   const auto scenery = [&](std::string_view name) { return FindSprite(atlas, name); };
   backdrop.AddComponent<SortingGroup>().sortingOrder = DrawOrder::kBackdrop;
 

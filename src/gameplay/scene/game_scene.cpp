@@ -18,8 +18,9 @@ namespace {
 // Much lower, and a sunk belt would carry its load out of the box that weighs it.
 constexpr float kDeadLineY = -1.8F;
 
-void BuildCamera(GameObject& object) {
+void BuildCamera(GameObject& object, int chapter) {
   auto& camera = object.AddComponent<Camera>();
+  camera.sideBars = BackdropSky(chapter);
   camera.shakePresets[kBossShake] = {.strength = {0.22F, 0.3F}, .duration = 450ms};
   camera.shakePresets[kBurnShake] = {.strength = {0.12F, 0.06F}, .duration = 250ms};
 }
@@ -60,7 +61,7 @@ GameManager& BuildGameScene(GameObject& root) {
   // The belts reach into the walls and the saws into the belts, which must not matter when they all start to fall.
   Physics::SetLayersCollide(kPlayerLayer, kPlayerLayer, false);
 
-  BuildCamera(root.AddChild("GameCamera"));
+  BuildCamera(root.AddChild("GameCamera"), GameRoot::UDS().GetChapter());
   BuildBackdrop(root.AddChild("Backdrop"), GameRoot::UDS().GetChapter());
   BuildFurnace(root.AddChild("Furnace"));
   root.AddChild("PoolManager").AddComponent<PoolManager>();

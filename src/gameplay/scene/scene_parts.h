@@ -12,6 +12,8 @@ namespace scrapline {
 
 class GameManager;
 
+// The chapter's sky, which a wide window's sides carry on, dimmed.
+SpriteRef BackdropSky(int chapter);
 // The sky, the skyline and the basement of that chapter.
 void BuildBackdrop(GameObject& backdrop, int chapter);
 void BuildFurnace(GameObject& furnace);
