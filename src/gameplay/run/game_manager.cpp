@@ -10,6 +10,7 @@
 #include "engine/drawing/camera.h"
 #include "engine/particles/floating_numbers.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/tasks/guard.h"
 #include "engine/tween/moves.h"
 #include "gameplay/debris/debris_manager.h"
 #include "gameplay/gears/gear_root.h"
@@ -198,7 +199,8 @@ Task<> GameManager::EndGame(bool isWin, bool isFromExit) {
 }
 
 // The record, the blocks and the coins go into one save. The analytics of a lost run save in the same frame, and the
-// later of the two saves is then made at the frame's end.
+// later of the two saves is then made at the frame's end. Neither a failed record nor a failed save (a full disk, which
+// the housekeeping tells the player of) keeps the banner and the result from following.
 void GameManager::PayResult(bool isWin) {
   const float wavesSurvived = static_cast<float>(std::max(currentWave_ - 1, 0));
   const float progress = isWin ? 1 : wavesSurvived / static_cast<float>(Balancing::GetMaxWave());
@@ -206,10 +208,10 @@ void GameManager::PayResult(bool isWin) {
 
   UserDataSystem& userData = GameRoot::UDS();
   offersAdBonus_ = !userData.IsFirstGame() && reward_.ToDouble() >= kLeastRewardForAdBonus;
-  userData.ClearGame(isWin);
+  Guarded("recording a run's result", [&] { userData.ClearGame(isWin); });
   userData.GetUD().IsFirstGame = false;
   userData.AddItem(E_ItemType::Coin_A, reward_);
-  userData.Save(true);
+  Guarded("saving a run's result", [&] { userData.Save(true); });
 }
 
 // The whole plant falls into the furnace, but for the claws, which hang from above.

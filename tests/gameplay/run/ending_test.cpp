@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/rules/balancing.h"
 #include "gameplay/gears/gear_root.h"
 #include "support/run_test.h"
@@ -8,6 +10,7 @@ namespace scrapline {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct EndingTest : RunTest {
   static FakeResultSummary& AwaitResult() {
@@ -41,6 +44,21 @@ TEST_F(EndingTest, TheFirstGameOffersNoAdAndEndsWithItsResult) {
   Run().EndGame(true, false);
   EXPECT_FALSE(AwaitResult().offersAd);
   EXPECT_FALSE(Record().IsFirstGame);
+}
+
+// As on a full disk: the run is paid all the same, and its result shows, so that the player can go on.
+TEST_F(EndingTest, ASaveThatFailsAtTheEndStillLeadsToTheResult) {
+  StartEmptyRun();
+  const BigNumber before = Coins();
+  const std::filesystem::path file = device.Folder() / "save.dat";
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file / "in the way");
+  Run().EndGame(true, false);
+
+  const FakeResultSummary& result = AwaitResult();
+  EXPECT_EQ(Coins(), before + result.reward);
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("a run's result")));
+  std::filesystem::remove_all(file);
 }
 
 TEST_F(EndingTest, AnExitBehindTheTransitionIsFinalAndPaysNothing) {
