@@ -33,6 +33,7 @@ struct FakeHud : RunHud {
   void ShowWarningAlert(bool show) override { isWarning = show; }
   void ShowPressMachineTutorial() override { ++pressTutorials; }
   void ShowPressParticle(int point, Vec2) override { pressPoints.push_back(point); }
+  void PayPressChargeInFlight() override {}
   void UpdatePressButton() override { shownPresses = GameRoot::UDS().GetGearItemCount(E_GearType::PressMachine); }
 
   bool isOpenDoor = false;

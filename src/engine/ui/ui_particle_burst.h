@@ -21,6 +21,7 @@ class UiParticleBurst : public Graphic {
   // Drops the particles without their events.
   void Stop();
   bool IsPlaying() const { return !particles_.empty(); }
+  int InFlight() const { return static_cast<int>(particles_.size()); }
 
   bool StaysInRect() const override { return false; }
   void Draw(DrawList& list, float alpha) override;

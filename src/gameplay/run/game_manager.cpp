@@ -198,9 +198,9 @@ Task<> GameManager::EndGame(bool isWin, bool isFromExit) {
   PutBannerAway();
 }
 
-// The record, the blocks and the coins go into one save. The analytics of a lost run save in the same frame, and the
-// later of the two saves is then made at the frame's end. Neither a failed record nor a failed save (a full disk, which
-// the housekeeping tells the player of) keeps the banner and the result from following.
+// The record, the blocks, the coins and the press charge still flying go into one save. The analytics of a lost run
+// save in the same frame, and the later of the two saves is then made at the frame's end. Neither a failed record nor a
+// failed save (a full disk, which the housekeeping tells the player of) keeps the banner and the result from following.
 void GameManager::PayResult(bool isWin) {
   const float wavesSurvived = static_cast<float>(std::max(currentWave_ - 1, 0));
   const float progress = isWin ? 1 : wavesSurvived / static_cast<float>(Balancing::GetMaxWave());
@@ -211,6 +211,7 @@ void GameManager::PayResult(bool isWin) {
   Guarded("recording a run's result", [&] { userData.ClearGame(isWin); });
   userData.GetUD().IsFirstGame = false;
   userData.AddItem(E_ItemType::Coin_A, reward_);
+  ui->PayPressChargeInFlight();
   Guarded("saving a run's result", [&] { userData.Save(true); });
 }
 

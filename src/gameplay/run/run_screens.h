@@ -32,6 +32,8 @@ class RunHud : public Component {
   virtual void ShowPressMachineTutorial() = 0;
   // Flies that many points of press charge from a place in the world to the press button.
   virtual void ShowPressParticle(int point, Vec2 pos) = 0;
+  // Adds to the record at once the charge that is still flying, for the save at the end of a run.
+  virtual void PayPressChargeInFlight() = 0;
   // The number of presses that the player holds has changed.
   virtual void UpdatePressButton() = 0;
 };

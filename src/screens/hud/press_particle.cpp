@@ -7,10 +7,20 @@ namespace scrapline {
 
 void PressParticle::Awake() { particle_ = Object().RequireComponent<UiParticleBurst>(); }
 
+int PressParticle::Share() const {
+  const int count = particle_->count;
+  return count > 0 ? pressPoint_ / count : 0;
+}
+
 // The button hears of it from the player's data.
 void PressParticle::OnAnyParticleFinished() const {
-  const int count = particle_->count;
-  GameRoot::UDS().AddPressChargePoint(count > 0 ? pressPoint_ / count : 0);
+  if (!isPaid_) GameRoot::UDS().AddPressChargePoint(Share());
+}
+
+void PressParticle::PayInFlight() {
+  if (isPaid_ || !Object().ActiveInHierarchy()) return;
+  GameRoot::UDS().AddPressChargePoint(Share() * particle_->InFlight());
+  isPaid_ = true;
 }
 
 }  // namespace scrapline

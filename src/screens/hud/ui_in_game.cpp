@@ -146,6 +146,11 @@ void UI_InGame::ShowPressParticle(int point, Vec2 pos) {
   particles.Play();
 }
 
+void UI_InGame::PayPressChargeInFlight() {
+  for (PressParticle* carrier : pressParticleContainerRt->GetComponentsInChildren<PressParticle>())
+    carrier->PayInFlight();
+}
+
 void UI_InGame::UpdatePressButton() { pressBtn->UpdateUI(); }
 
 // --- Toasts

@@ -43,6 +43,7 @@ class UI_InGame : public RunHud {
   void ShowWarningAlert(bool show) override { warningAlert->SetActive(show); }
   void ShowPressMachineTutorial() override { TeachThePress(); }
   void ShowPressParticle(int point, Vec2 pos) override;
+  void PayPressChargeInFlight() override;
   void UpdatePressButton() override;
   // Toasts queue up, and show one at a time while time runs.
   void ShowUpgradeToast(const SkillSelectData& data);

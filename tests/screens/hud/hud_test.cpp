@@ -189,6 +189,22 @@ TEST_F(HudTest, PressPointsArePaidAsTheyArriveAndMakeAPress) {
   EXPECT_EQ(Hud().pressParticleContainerRt->ChildCount(), 1) << "the burst is reused";
 }
 
+// A run's end saves at once, so what is still flying is paid then, and only once.
+TEST_F(HudTest, PressPointsStillFlyingWhenTheRunEndsArePaidAtOnce) {
+  StartEmptyRun();
+  Record().PressChargePoint = 1000;
+  Hud().ShowPressParticle(600, {});
+  StepFor(100ms);
+  Hud().PayPressChargeInFlight();
+  EXPECT_EQ(Record().PressChargePoint, 1600);
+  StepFor(2500ms);
+  EXPECT_EQ(Record().PressChargePoint, 1600);
+
+  Hud().ShowPressParticle(300, {});
+  StepFor(2500ms);
+  EXPECT_EQ(Record().PressChargePoint, 1900) << "a reused burst pays on arrival again";
+}
+
 TEST_F(HudTest, PressesFromACardAboveTheFullCountAreCountedPlainly) {
   SetPresses(4);
   StartEmptyRun();
