@@ -6,6 +6,7 @@
 //   game_manager_weight.cpp   the load on the belt     game_manager_effects.cpp  chunks, gold rain, hint, numbers
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ class GameManager : public Component, public RunState {
   GameObject& GetGearArea() const { return *gearArea; }
   GameObject& GetObjArea() const { return *objArea; }
   GameObject& GetEffectArea() const { return *effectArea; }
-  // The active ones under the object area, in hierarchy order.
+  // The active ones under the object area, in hierarchy order. Walked again only once the hierarchy has changed.
   Objects GetDestructibleObjectList() const;
   // The active ones under the gear area, projectiles included; gears that ride on the belt are not there.
   Gears GetGearList() const;
@@ -195,6 +196,15 @@ class GameManager : public Component, public RunState {
   double waveStartTime_ = -1;  // negative before the first wave
   bool isAddSpawnDelay_ = false;
   bool isDragOnce_ = false;
+
+  // The last walk of the object area, and the hierarchy it was made from.
+  struct ObjectList {
+    Objects objects;
+    std::uint64_t hierarchy = 0;
+    std::uint64_t activeSelf = 0;
+    bool isWalked = false;
+  };
+  mutable ObjectList objectList_;
 
   ConveyorHeight conveyorHeight_;
   // Kept for their memory: the belt is weighed many times a second.

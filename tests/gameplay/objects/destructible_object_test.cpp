@@ -235,5 +235,38 @@ TEST_F(ObjectTest, ChunksHopAwayFromTheMiddleOrStraightUp) {
   for (const Debris* chunk : Chunks()) EXPECT_NEAR(chunk->Object().Position().y, 4.4, 1);
 }
 
+// The list is kept from one call to the next, so every kind of change to the object area must show in it at once,
+// also the one that leaves every activation in the hierarchy as it was: an object switched off inside an area that is.
+TEST_F(ObjectTest, TheObjectListFollowsEveryChangeOfTheObjectArea) {
+  GameObject& area = Run().GetObjArea();
+  GameObject& first = Hang().Object();
+  GameObject& second = Hang({3, 7}).Object();
+  const auto expectAWalk = [&area](const char* change) {
+    std::vector<DestructibleObject*> listed;
+    for (const auto& object : Run().GetDestructibleObjectList()) listed.push_back(object.Get());
+    EXPECT_EQ(listed, area.GetComponentsInChildren<DestructibleObject>()) << change;
+  };
+
+  expectAWalk("two objects");
+  first.SetActive(false);
+  expectAWalk("one switched off");
+  area.SetActive(false);
+  expectAWalk("the area switched off");
+  second.SetActive(false);
+  expectAWalk("the other switched off inside it");
+  area.SetActive(true);
+  first.SetActive(true);
+  second.SetActive(true);
+  expectAWalk("all back");
+  second.SetSiblingIndex(0);
+  expectAWalk("reordered");
+  first.SetParent(nullptr);
+  expectAWalk("one taken out");
+  second.Destroy();
+  StepFrames();
+  expectAWalk("the other destroyed");
+  EXPECT_TRUE(Run().GetDestructibleObjectList().empty());
+}
+
 }  // namespace
 }  // namespace scrapline
