@@ -31,6 +31,8 @@ class Attachment {
 
   Collider* const collider;
   const std::uint64_t serial;
+  // The last overlap search that has found it, so that a search lists it once however many of its fixtures it reaches.
+  mutable std::uint64_t foundBySearch = 0;
 
  private:
   struct Source {

@@ -16,7 +16,10 @@ class OverlapSearch : public b2QueryCallback {
   void Run(ColliderList& results) {
     b2AABB box;
     shape_.ComputeAABB(&box, origin_, 0);
-    PhysicsSystem::Get().SyncedSolver().QueryAABB(this, box);
+    b2World& solver = PhysicsSystem::Get().SyncedSolver();
+    found_.clear();
+    search_ = ++lastSearch_;
+    solver.QueryAABB(this, box);
 
     std::sort(found_.begin(), found_.end(), [](const auto* a, const auto* b) { return a->serial < b->serial; });
     results.clear();
@@ -24,19 +27,25 @@ class OverlapSearch : public b2QueryCallback {
   }
 
  private:
+  // A collider of several fixtures is reported once for each that the box reaches.
   bool ReportFixture(b2Fixture* fixture) override {
     const Attachment* const attachment = &Attachment::Of(*fixture);
-    if (std::find(found_.begin(), found_.end(), attachment) == found_.end() && filter_.Accepts(*attachment->collider) &&
+    if (attachment->foundBySearch != search_ && filter_.Accepts(*attachment->collider) &&
         b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, origin_, fixture->GetBody()->GetTransform())) {
+      attachment->foundBySearch = search_;
       found_.push_back(attachment);
     }
     return true;
   }
 
+  static inline std::uint64_t lastSearch_ = 0;
+  // Kept for its memory. No search starts inside another: the solver calls nothing of the game's.
+  static inline std::vector<const Attachment*> found_;
+
   const b2Shape& shape_;
   const QueryFilter& filter_;
   const b2Transform origin_{b2Vec2(0, 0), b2Rot(0)};
-  std::vector<const Attachment*> found_;
+  std::uint64_t search_ = 0;
 };
 
 }  // namespace

@@ -176,6 +176,15 @@ TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNowInOrderOfArrival) {
   EXPECT_FALSE(Physics::OverlapPoint({0, 3}));
   other.Object().RequireComponent<BoxCollider>().SetBox({1, 7});
   EXPECT_EQ(Physics::OverlapPoint({0, 3})->Body(), &other);
+
+  // A bent outline is made of several pieces, and is listed once by each query that reaches them.
+  auto& bent = GameObject::Create("Bent").AddComponent<PolygonCollider>(
+      Polygon{{3, 0}, {5, 0}, {5, 2}, {4.5F, 2}, {4.5F, 0.5F}, {3, 0.5F}});
+  ASSERT_GT(bent.Shapes().size(), 1U);
+  for (int query = 0; query < 2; ++query) {
+    Physics::OverlapBox({{2.5F, -1}, {6, 3}}, {}, found);
+    EXPECT_EQ(found, ColliderList{&bent});
+  }
 }
 
 TEST_F(PhysicsTest, ASqueezedPileKeepsItsHeightAndIsNotShotOut) {
