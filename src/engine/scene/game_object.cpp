@@ -32,6 +32,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
   if (!parent) parent = &Scene::Current().Top();
   GameObject& object = *parent->children_.emplace_back(new GameObject(std::move(name)));
   object.parent_ = parent;
+  parent->NoteTreeChange();
   object.layer_ = parent->layer_;
   object.activeInHierarchy_ = parent->activeInHierarchy_;
   Scene::Current().NoteHierarchyChange();
@@ -85,7 +86,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 }
 
 void GameObject::SetActive(bool active) {
-  if (active != activeSelf_) ++activeSelfChanges_;
+  if (active != activeSelf_) NoteTreeChange();
   activeSelf_ = active;
   RefreshActivation();
 }
@@ -122,6 +123,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlace) {
   const Vec2 scale = WorldScale();
   parent->children_.push_back(LeaveParent());
   parent_ = parent;
+  NoteTreeChange();
   MarkPlaceStale();
   // By index, since the step may add a component.
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->RunGuarded(&Component::OnParentChanged);
@@ -136,10 +138,16 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlace) {
 }
 
 std::unique_ptr<GameObject> GameObject::LeaveParent() {
+  parent_->NoteTreeChange();
   const auto slot = parent_->children_.begin() + SiblingIndex();
   auto self = std::move(*slot);
   parent_->children_.erase(slot);
   return self;
+}
+
+// Up to the scene's top. A parent that is being destroyed is still whole while its children leave it.
+void GameObject::NoteTreeChange() {
+  for (GameObject* object = this; object; object = object->parent_) ++object->treeVersion_;
 }
 
 bool GameObject::IsInside(const GameObject& ancestor) const {
@@ -179,6 +187,7 @@ void GameObject::SetSiblingIndex(int index) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.object_ = this;
+  NoteTreeChange();
   Scene::Current().NoteHierarchyChange();
   attached.WakeIfActive();
   attached.FollowActivation();
@@ -189,6 +198,7 @@ std::unique_ptr<Component> GameObject::Detach(const Component& component) {
   const auto slot = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
   auto detached = std::move(*slot);
   components_.erase(slot);
+  NoteTreeChange();
   return detached;
 }
 

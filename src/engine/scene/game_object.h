@@ -57,9 +57,6 @@ class GameObject : public Owner {
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
-  // Grows whenever any object's own flag changes, which the scene's hierarchy version misses where an ancestor is
-  // inactive or the object is still being built.
-  static std::uint64_t ActiveSelfChanges() { return activeSelfChanges_; }
 
   // --- Hierarchy
 
@@ -79,6 +76,10 @@ class GameObject : public Owner {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(parent_->ChildCount() - 1); }
+
+  // Grows whenever, here or below, an object or component comes, goes or moves, or an object is switched on or off by
+  // its own flag. So what a walk of the tree finds stays the same while this does.
+  std::uint64_t TreeVersion() const { return treeVersion_; }
 
   // Visits itself and its descendants, parents first. The visitor must not change the hierarchy.
   template <class Visitor>
@@ -184,11 +185,11 @@ class GameObject : public Owner {
   std::unique_ptr<Component> Detach(const Component& component);
   std::unique_ptr<GameObject> LeaveParent();
   void MarkPlaceStale();
+  void NoteTreeChange();
   const Affine& RefreshPlace() const;
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
   static inline std::uint64_t placeChanges_ = 0;
-  static inline std::uint64_t activeSelfChanges_ = 0;
 
   std::string name_;
   std::string tag_;
@@ -197,6 +198,7 @@ class GameObject : public Owner {
   GameObject* parent_ = nullptr;  // the scene's hidden top for a top-level object
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t treeVersion_ = 0;
 
   Vec2 anchorPoint_;
   Vec2 anchoredPosition_;

@@ -10,7 +10,6 @@
 #include "engine/drawing/camera.h"
 #include "engine/particles/floating_numbers.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/scene.h"
 #include "engine/tasks/guard.h"
 #include "engine/tween/moves.h"
 #include "gameplay/debris/debris_manager.h"
@@ -81,21 +80,16 @@ Player& GameManager::GetPlayer() const { return *player; }
 
 float GameManager::GetPlayerHpRatio() const { return player->GetHpRatio(); }
 
-// The walk finds what the hierarchy holds, so it gives the same list until an object or component comes, goes, moves or
-// changes its activation.
 GameManager::Objects GameManager::GetDestructibleObjectList() const {
-  const std::uint64_t hierarchy = Scene::Current().HierarchyVersion();
-  const std::uint64_t activeSelf = GameObject::ActiveSelfChanges();
   ObjectList& list = objectList_;
-  if (!list.isWalked || list.hierarchy != hierarchy || list.activeSelf != activeSelf) {
+  if (!list.isWalked || list.treeVersion != objArea->TreeVersion()) {
     list.objects.clear();
     objArea->ForEachInTree(false, [&list](const GameObject& object) {
       for (const auto& component : object.Components()) {
         if (auto* match = dynamic_cast<DestructibleObject*>(component.get())) list.objects.emplace_back(match);
       }
     });
-    list.hierarchy = hierarchy;
-    list.activeSelf = activeSelf;
+    list.treeVersion = objArea->TreeVersion();
     list.isWalked = true;
   }
   return list.objects;

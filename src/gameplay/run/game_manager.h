@@ -59,7 +59,7 @@ class GameManager : public Component, public RunState {
   GameObject& GetGearArea() const { return *gearArea; }
   GameObject& GetObjArea() const { return *objArea; }
   GameObject& GetEffectArea() const { return *effectArea; }
-  // The active ones under the object area, in hierarchy order. Walked again only once the hierarchy has changed.
+  // The active ones under the object area, in hierarchy order. Walked again only once the area's tree has changed.
   Objects GetDestructibleObjectList() const;
   // The active ones under the gear area, projectiles included; gears that ride on the belt are not there.
   Gears GetGearList() const;
@@ -197,11 +197,10 @@ class GameManager : public Component, public RunState {
   bool isAddSpawnDelay_ = false;
   bool isDragOnce_ = false;
 
-  // The last walk of the object area, and the hierarchy it was made from.
+  // The last walk of the object area, and the version of its tree that it was made from.
   struct ObjectList {
     Objects objects;
-    std::uint64_t hierarchy = 0;
-    std::uint64_t activeSelf = 0;
+    std::uint64_t treeVersion = 0;
     bool isWalked = false;
   };
   mutable ObjectList objectList_;

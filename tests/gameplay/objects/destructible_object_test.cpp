@@ -260,12 +260,16 @@ TEST_F(ObjectTest, TheObjectListFollowsEveryChangeOfTheObjectArea) {
   expectAWalk("all back");
   second.SetSiblingIndex(0);
   expectAWalk("reordered");
+  first.SetParent(&second);
+  expectAWalk("one put inside the other");
   first.SetParent(nullptr);
   expectAWalk("one taken out");
   second.Destroy();
   StepFrames();
   expectAWalk("the other destroyed");
   EXPECT_TRUE(Run().GetDestructibleObjectList().empty());
+  Hang();
+  expectAWalk("one more");
 }
 
 }  // namespace
