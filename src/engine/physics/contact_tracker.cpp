@@ -43,7 +43,7 @@ void ContactTracker::Gather(b2World& world) {
   for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     const auto [first, second] = BodiesOf(*contact);
-    touches_.push_back({{first->serial, second->serial}, contact});
+    touches_.push_back({{first->serial, second->serial}, contact, first, second});
   }
   std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
 
@@ -51,10 +51,11 @@ void ContactTracker::Gather(b2World& world) {
   points_.clear();
   for (const Touch& touch : touches_) {
     if (current_.empty() || current_.back().key != touch.key) {
-      const auto [first, second] = BodiesOf(*touch.contact);
+      const SolverBody& first = *touch.first;
+      const SolverBody& second = *touch.second;
       current_.push_back({touch.key,
-                          {first->object, first->rigidBody, first->serial},
-                          {second->object, second->rigidBody, second->serial},
+                          {first.object, first.rigidBody, first.serial},
+                          {second.object, second.rigidBody, second.serial},
                           points_.size()});
     }
     AddToCurrentPair(*touch.contact);

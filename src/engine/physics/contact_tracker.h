@@ -12,6 +12,8 @@ class b2World;
 
 namespace scrapline {
 
+class SolverBody;
+
 // Turns the solver's contacts, which are per fixture and vanish with it, into events per pair of objects, by comparing
 // who touches whom after each step with the step before.
 class ContactTracker {
@@ -25,6 +27,8 @@ class ContactTracker {
   struct Touch {
     Key key;
     b2Contact* contact;
+    const SolverBody* first;
+    const SolverBody* second;
   };
 
   struct Side {

@@ -107,8 +107,12 @@ SolverBody* PhysicsSystem::BodyFor(Collider& collider) {
   return &MakeBody(collider.Object(), nullptr);
 }
 
+// Only a move in the hierarchy can take a collider away from its body.
 void PhysicsSystem::BindColliders() {
-  for (const auto& body : bodies_) body->ReleaseStrays(unbound_);
+  const std::uint64_t hierarchy = Scene::Current().Top().TreeVersion();
+  if (std::exchange(strayCheck_, hierarchy) != hierarchy) {
+    for (const auto& body : bodies_) body->ReleaseStrays(unbound_);
+  }
   if (unbound_.empty()) return;
   for (Collider* collider : std::exchange(unbound_, {})) {
     if (SolverBody* body = BodyFor(*collider)) body->Attach(*collider, ++lastSerial_);

@@ -62,6 +62,7 @@ class PhysicsSystem : public FrameSystem {
   std::uint64_t lastSerial_ = 0;
   std::uint64_t bodyChanges_ = 0;  // steps, and bodies or colliders that came or went
   SceneState synced_;
+  std::uint64_t strayCheck_ = -1;  // the tree of the scene when colliders were last looked at for having strayed
   Seconds solverTime_{};
 };
 

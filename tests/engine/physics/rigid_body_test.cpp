@@ -154,6 +154,26 @@ TEST_F(PhysicsTest, ASceneLeftFromWithinAContactTakesItsTasksTweensAndBodiesAlon
   EXPECT_FALSE(Physics::OverlapCircle({}, 10));
 }
 
+// A collider whose object moves to another body goes with it, also after steps in which nothing moved in the hierarchy.
+TEST_F(PhysicsTest, AColliderPutUnderAnotherBodyGoesWithIt) {
+  RigidBody& holder = AddBox("Holder", {-3, 5}, {1, 1}, BodyType::Kinematic);
+  RigidBody& faller = AddBox("Faller", {3, 5}, {1, 1});
+  faller.gravityScale = 0;
+  GameObject& part = GameObject::Create("Part", &holder.Object());
+  part.SetLocalPosition({0, 2});
+  Collider* const partCollider = &part.AddComponent<BoxCollider>(Vec2{0.5F, 0.5F});
+  StepFor(100ms);
+  ASSERT_EQ(Physics::OverlapPoint(part.Position()).Get(), partCollider);
+
+  part.SetParent(&faller.Object());
+  StepFor(100ms);
+  faller.gravityScale = 1;
+  StepFor(500ms);
+  ASSERT_LT(part.Position().y, 6.5F);
+  EXPECT_EQ(Physics::OverlapPoint(part.Position()).Get(), partCollider);
+  EXPECT_FALSE(Physics::OverlapPoint({-3, 7}));
+}
+
 TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNowInOrderOfArrival) {
   RigidBody& first = AddBox("First", {9, 0}, {1, 1});
   RigidBody& second = AddBox("Second", {0, 0}, {1, 1});
