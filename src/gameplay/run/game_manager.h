@@ -17,6 +17,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tasks/task.h"
 #include "gameplay/run/conveyor_height.h"
+#include "gameplay/run/damage_texts.h"
 #include "gameplay/run/run_screens.h"
 
 namespace scrapline {
@@ -204,6 +205,7 @@ class GameManager : public Component, public RunState {
     bool isWalked = false;
   };
   mutable ObjectList objectList_;
+  mutable DamageTexts damageTexts_;
 
   ConveyorHeight conveyorHeight_;
   // Kept for their memory: the belt is weighed many times a second.

@@ -60,10 +60,10 @@ Task<> GameManager::ShowDragInfo() {
   SoundManager::Instance()->PlaySfx("sfx_ding");
 }
 
-void GameManager::ShowDmg(BigNumber damage, Vec2 pos) const { defaultDmg->Show(pos, ToAlphabet(damage)); }
+void GameManager::ShowDmg(BigNumber damage, Vec2 pos) const { defaultDmg->Show(pos, damageTexts_.For(damage)); }
 
-void GameManager::ShowItemDmg(BigNumber damage, Vec2 pos) const { itemDmg->Show(pos, ToAlphabet(damage)); }
+void GameManager::ShowItemDmg(BigNumber damage, Vec2 pos) const { itemDmg->Show(pos, damageTexts_.For(damage)); }
 
-void GameManager::ShowPlayerDmg(BigNumber damage, Vec2 pos) const { playerDmg->Show(pos, ToAlphabet(damage)); }
+void GameManager::ShowPlayerDmg(BigNumber damage, Vec2 pos) const { playerDmg->Show(pos, damageTexts_.For(damage)); }
 
 }  // namespace scrapline
