@@ -27,6 +27,8 @@ struct CellRun {
   int row = 0;
   int begin = 0;
   int end = 0;
+
+  friend bool operator==(const CellRun&, const CellRun&) = default;
 };
 
 // A set of cells, ordered by row and then by column.
