@@ -49,7 +49,10 @@ CutPicture::CutPicture(Bitmap texels, int cellSize)
     const GridRect texels = TexelsOf({0, cellY, mask_.Extent().endX, cellY + 1});
     for (int y = texels.minY; y < texels.endY; ++y) {
       const Rgba8* const row = &texels_.At(0, y);
-      for (int x = 0; x < texels.endX; ++x) alphaSums[static_cast<std::size_t>(x / cellSize_)] += row[x].a;
+      for (int cellX = 0, x = 0; x < texels.endX; ++cellX) {
+        int& sum = alphaSums[static_cast<std::size_t>(cellX)];
+        for (const int cellEnd = std::min(x + cellSize_, texels.endX); x < cellEnd; ++x) sum += row[x].a;
+      }
     }
     for (int cellX = 0; cellX < mask_.Extent().endX; ++cellX) {
       mask_.Set(cellX, cellY, alphaSums[static_cast<std::size_t>(cellX)] >= kHalfOpaque * cellSize_ * cellSize_);
