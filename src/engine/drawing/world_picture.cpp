@@ -1,7 +1,6 @@
 #include "engine/drawing/world_picture.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "base/work_profile.h"
@@ -16,12 +15,21 @@ namespace {
 
 const WorkKind kOrderWork("drawing order");
 
+// Where an entry stands among its siblings: by sorting layer, then sorting order, then hierarchy.
+struct Place {
+  SortingLayer layer = SortingLayer::Default;
+  int order = 0;
+  int rankInHierarchy = 0;
+
+  friend constexpr auto operator<=>(const Place&, const Place&) = default;
+};
+
 // A drawable, or a sorting group with its members.
 struct Entry {
   Handle<Sorted> sorted;
   Drawable* drawable = nullptr;
   std::vector<Entry> members;
-  int rankInHierarchy = 0;
+  Place place;  // read again before each sort
 };
 
 // Member lists kept from earlier collections, so that collecting again, which a busy scene does in most frames,
@@ -57,23 +65,27 @@ void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& sp
   };
   if (const auto group = std::find_if(components.begin(), components.end(), isGroup);
       group != components.end() && (*group)->IsActiveAndEnabled()) {
-    entries = &outer.emplace_back(Entry{(*group)->AsSorted(), nullptr, spare.Take(), rank(outer)}).members;
+    entries = &outer.emplace_back(Entry{(*group)->AsSorted(), nullptr, spare.Take(), {.rankInHierarchy = rank(outer)}})
+                   .members;
   }
   for (const auto& component : components) {
     Drawable* const drawable = component->AsSorted() ? component->AsSorted()->AsDrawable() : nullptr;
-    if (drawable && drawable->IsActiveAndEnabled()) entries->push_back({drawable, drawable, {}, rank(*entries)});
+    if (drawable && drawable->IsActiveAndEnabled())
+      entries->push_back({drawable, drawable, {}, {.rankInHierarchy = rank(*entries)}});
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (object.Child(i).ActiveSelf()) Collect(object.Child(i), *entries, spare);
   }
 }
 
-// Orders change without notice, so they are sorted in every frame.
+// Orders change without notice, so they are sorted in every frame. The places are read once, so that comparing
+// them reaches no further than the entries.
 void Sort(std::vector<Entry>& entries) {
-  const auto place = [](const Entry& entry) {
-    return std::tuple(entry.sorted->sortingLayer, entry.sorted->sortingOrder, entry.rankInHierarchy);
-  };
-  const auto isBehind = [&](const Entry& a, const Entry& b) { return place(a) < place(b); };
+  for (Entry& entry : entries) {
+    entry.place.layer = entry.sorted->sortingLayer;
+    entry.place.order = entry.sorted->sortingOrder;
+  }
+  const auto isBehind = [](const Entry& a, const Entry& b) { return a.place < b.place; };
   if (!std::is_sorted(entries.begin(), entries.end(), isBehind)) std::sort(entries.begin(), entries.end(), isBehind);
   for (Entry& entry : entries) Sort(entry.members);
 }
