@@ -1,5 +1,6 @@
 #include "engine/drawing/mesh.h"
 
+#include <algorithm>
 #include <array>
 
 namespace scrapline {
@@ -62,7 +63,12 @@ void Mesh::Clear() {
 }
 
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-  vertices.insert(vertices.end(), {a, b, c, c, d, a});
+  // Copied first, since a corner may be one of this mesh's own vertices; then written in place, as meshes are made
+  // again in every frame, a quad at a time.
+  const std::array<Vertex, kVerticesPerQuad> quad{a, b, c, c, d, a};
+  const std::size_t start = vertices.size();
+  vertices.resize(start + quad.size());
+  std::copy(quad.begin(), quad.end(), vertices.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 void Mesh::AddRect(Rect area, Rect uv, Color color) {

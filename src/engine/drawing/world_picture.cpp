@@ -78,17 +78,39 @@ void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& sp
   }
 }
 
-// Orders change without notice, so they are sorted in every frame. The places are read once, so that comparing
-// them reaches no further than the entries.
-void Sort(std::vector<Entry>& entries) {
-  for (Entry& entry : entries) {
-    entry.place.layer = entry.sorted->sortingLayer;
-    entry.place.order = entry.sorted->sortingOrder;
+// Orders change without notice, so they are sorted in every frame. An entry is large and a list mostly sorted already,
+// so the places are read once and sorted on their own; then each entry of a list that was out of order moves twice.
+class Sorter {
+ public:
+  void Sort(std::vector<Entry>& entries) {
+    for (Entry& entry : entries) {
+      entry.place.layer = entry.sorted->sortingLayer;
+      entry.place.order = entry.sorted->sortingOrder;
+    }
+    const auto isBehind = [](const Entry& a, const Entry& b) { return a.place < b.place; };
+    if (!std::is_sorted(entries.begin(), entries.end(), isBehind)) Reorder(entries);
+    for (Entry& entry : entries) Sort(entry.members);
   }
-  const auto isBehind = [](const Entry& a, const Entry& b) { return a.place < b.place; };
-  if (!std::is_sorted(entries.begin(), entries.end(), isBehind)) std::sort(entries.begin(), entries.end(), isBehind);
-  for (Entry& entry : entries) Sort(entry.members);
-}
+
+ private:
+  struct Key {
+    Place place;  // no two in a list alike, since the ranks differ
+    std::size_t index = 0;
+  };
+
+  void Reorder(std::vector<Entry>& entries) {
+    keys_.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) keys_.push_back({entries[i].place, i});
+    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.place < b.place; });
+    moved_.clear();
+    for (const Key& key : keys_) moved_.push_back(std::move(entries[key.index]));
+    std::move(moved_.begin(), moved_.end(), entries.begin());
+    moved_.clear();
+  }
+
+  std::vector<Key> keys_;
+  std::vector<Entry> moved_;  // empty between calls, kept for its memory
+};
 
 // The world's drawables, collected again only when the hierarchy has changed.
 class DrawingOrder : public FrameSystem {
@@ -100,7 +122,7 @@ class DrawingOrder : public FrameSystem {
       spare_.Recycle(entries_);
       Collect(scene.Top(), entries_, spare_);
     }
-    Sort(entries_);
+    sorter_.Sort(entries_);
     return entries_;
   }
 
@@ -108,6 +130,7 @@ class DrawingOrder : public FrameSystem {
   std::uint64_t version_ = 0;
   std::vector<Entry> entries_;
   SpareLists spare_;
+  Sorter sorter_;
 };
 
 void Draw(const Entry& entry, DrawList& list) {
