@@ -39,13 +39,18 @@ void DrawList::Begin(Rect view, PixelRect viewport) {
 void DrawList::SetViewport(Rect view, PixelRect viewport) {
   viewport_ = viewport;
   clips_ = {viewport};
+  view_.reset();
   SetView(view);
 }
 
 void DrawList::SetView(Rect view) {
+  // Each drawable sets its view, mostly the one already set.
+  if (view_ && std::memcmp(&*view_, &view, sizeof(Rect)) == 0) return;
+  view_ = view;
   const Vec2 scale{viewport_.width / view.Size().x, -viewport_.height / view.Size().y};
   const Vec2 topLeft{view.min.x, view.max.y};
   worldToScreen_ = Affine::Place(ToRect(viewport_).min - topLeft * scale, 0, scale);
+  screenToWorld_ = worldToScreen_.Inverse();
 }
 
 void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld, Color tint,
@@ -119,7 +124,7 @@ float DrawList::PixelsPerUnit(const Affine& toWorld) const {
 
 Vec2 DrawList::SnapToPixel(Vec2 world) const {
   const Vec2 screen = worldToScreen_.Point(world);
-  return worldToScreen_.Inverse().Point({std::round(screen.x), std::round(screen.y)});
+  return screenToWorld_.Point({std::round(screen.x), std::round(screen.y)});
 }
 
 }  // namespace scrapline

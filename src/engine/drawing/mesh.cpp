@@ -1,6 +1,5 @@
 #include "engine/drawing/mesh.h"
 
-#include <algorithm>
 #include <array>
 
 namespace scrapline {
@@ -63,12 +62,10 @@ void Mesh::Clear() {
 }
 
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-  // Copied first, since a corner may be one of this mesh's own vertices; then written in place, as meshes are made
-  // again in every frame, a quad at a time.
+  // Copied first, since a corner may be one of this mesh's own vertices. Meshes are made again in every frame, a quad
+  // at a time, so the vertices are pushed one by one rather than through the general insertion.
   const std::array<Vertex, kVerticesPerQuad> quad{a, b, c, c, d, a};
-  const std::size_t start = vertices.size();
-  vertices.resize(start + quad.size());
-  std::copy(quad.begin(), quad.end(), vertices.begin() + static_cast<std::ptrdiff_t>(start));
+  for (const Vertex& vertex : quad) vertices.push_back(vertex);
 }
 
 void Mesh::AddRect(Rect area, Rect uv, Color color) {

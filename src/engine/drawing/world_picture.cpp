@@ -56,22 +56,33 @@ class SpareLists {
   std::vector<std::vector<Entry>> spare_;
 };
 
+// Made in place, since a busy scene collects again in most frames.
+Entry& Append(std::vector<Entry>& entries, Sorted& sorted, Drawable* drawable) {
+  Entry& entry = entries.emplace_back();
+  entry.sorted = &sorted;
+  entry.drawable = drawable;
+  entry.place.rankInHierarchy = static_cast<int>(entries.size()) - 1;
+  return entry;
+}
+
 void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& spare) {
-  const auto rank = [](const std::vector<Entry>& entries) { return static_cast<int>(entries.size()); };
   std::vector<Entry>* entries = &outer;
   const auto& components = object.Components();
-  const auto isGroup = [](const auto& component) {
-    return component->AsSorted() && !component->AsSorted()->AsDrawable();
-  };
-  if (const auto group = std::find_if(components.begin(), components.end(), isGroup);
-      group != components.end() && (*group)->IsActiveAndEnabled()) {
-    entries = &outer.emplace_back(Entry{(*group)->AsSorted(), nullptr, spare.Take(), {.rankInHierarchy = rank(outer)}})
-                   .members;
+  // The object's first sorting group decides, and only while it is active.
+  for (const auto& component : components) {
+    Sorted* const group = component->AsSorted();
+    if (!group || group->AsDrawable()) continue;
+    if (group->IsActiveAndEnabled()) {
+      Entry& entry = Append(outer, *group, nullptr);
+      entry.members = spare.Take();
+      entries = &entry.members;
+    }
+    break;
   }
   for (const auto& component : components) {
-    Drawable* const drawable = component->AsSorted() ? component->AsSorted()->AsDrawable() : nullptr;
-    if (drawable && drawable->IsActiveAndEnabled())
-      entries->push_back({drawable, drawable, {}, {.rankInHierarchy = rank(*entries)}});
+    if (!component->IsActiveAndEnabled()) continue;
+    Sorted* const sorted = component->AsSorted();
+    if (Drawable* const drawable = sorted ? sorted->AsDrawable() : nullptr) Append(*entries, *drawable, drawable);
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (object.Child(i).ActiveSelf()) Collect(object.Child(i), *entries, spare);
