@@ -1,6 +1,7 @@
 #include "engine/drawing/world_picture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/work_profile.h"
@@ -90,7 +91,8 @@ void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& sp
 }
 
 // Orders change without notice, so they are sorted in every frame. An entry is large and a list mostly sorted already,
-// so the places are read once and sorted on their own; then each entry of a list that was out of order moves twice.
+// so its places are read once and sorted on their own, each packed into one number; then each entry of a list that
+// was out of order moves twice.
 class Sorter {
  public:
   void Sort(std::vector<Entry>& entries) {
@@ -99,27 +101,47 @@ class Sorter {
       entry.place.order = entry.sorted->sortingOrder;
     }
     const auto isBehind = [](const Entry& a, const Entry& b) { return a.place < b.place; };
-    if (!std::is_sorted(entries.begin(), entries.end(), isBehind)) Reorder(entries);
+    if (!std::is_sorted(entries.begin(), entries.end(), isBehind)) {
+      if (entries.size() < kMaxEntries) {
+        Reorder(entries);
+      } else {
+        std::sort(entries.begin(), entries.end(), isBehind);
+      }
+    }
     for (Entry& entry : entries) Sort(entry.members);
   }
 
  private:
-  struct Key {
-    Place place;  // no two in a list alike, since the ranks differ
-    std::size_t index = 0;
-  };
+  // The ranks of a list are 0 up to its size, so below this they fit in the low bits of a packed place.
+  static constexpr int kRankBits = 24;
+  static constexpr std::size_t kMaxEntries = std::size_t{1} << kRankBits;
+
+  // Packed places compare as the places do: layer, then order, then rank.
+  static std::uint64_t Pack(const Place& place) {
+    const auto layer = static_cast<std::uint8_t>(place.layer);
+    const std::uint32_t order = static_cast<std::uint32_t>(place.order) ^ 0x80000000U;  // keeps negatives below
+    return (std::uint64_t{layer} << 56) | (std::uint64_t{order} << kRankBits) |
+           static_cast<std::uint64_t>(place.rankInHierarchy);
+  }
 
   void Reorder(std::vector<Entry>& entries) {
     keys_.clear();
-    for (std::size_t i = 0; i < entries.size(); ++i) keys_.push_back({entries[i].place, i});
-    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.place < b.place; });
+    indexOfRank_.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      keys_.push_back(Pack(entries[i].place));
+      indexOfRank_[static_cast<std::size_t>(entries[i].place.rankInHierarchy)] = i;
+    }
+    std::sort(keys_.begin(), keys_.end());
     moved_.clear();
-    for (const Key& key : keys_) moved_.push_back(std::move(entries[key.index]));
+    for (const std::uint64_t key : keys_) {
+      moved_.push_back(std::move(entries[indexOfRank_[key & (kMaxEntries - 1)]]));
+    }
     std::move(moved_.begin(), moved_.end(), entries.begin());
     moved_.clear();
   }
 
-  std::vector<Key> keys_;
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::size_t> indexOfRank_;
   std::vector<Entry> moved_;  // empty between calls, kept for its memory
 };
 
