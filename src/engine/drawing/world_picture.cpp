@@ -166,6 +166,12 @@ class DrawingOrder : public FrameSystem {
   Sorter sorter_;
 };
 
+// The meshes that each picture makes again, kept so that making them allocates nothing.
+struct KeptMeshes : FrameSystem {
+  Mesh background;
+  Mesh sideBars;
+};
+
 void Draw(const Entry& entry, DrawList& list) {
   for (const Entry& member : entry.members) Draw(member, list);
   if (!entry.drawable) return;
@@ -194,7 +200,8 @@ void DrawSideBars(DrawList& list, const Camera& camera, Rect view, PixelRect win
   const Vec2 shown{whole.Size().x / (size.x * cover), whole.Size().y / (size.y * cover)};
   const Rect uv = picture.Uv();
   const Vec2 cut = (Vec2{1, 1} - shown) / 2 * uv.Size();
-  Mesh bars;
+  Mesh& bars = World::System<KeptMeshes>().sideBars;
+  bars.Clear();
   bars.texture = picture.texture;
   bars.AddRect(whole, {uv.min + cut, uv.max - cut}, camera.sideBarsTint);
   list.Begin(whole, window);
@@ -216,7 +223,8 @@ void DrawWorld(DrawList& list) {
     list.Begin(steady, viewport);
   }
 
-  Mesh background;
+  Mesh& background = World::System<KeptMeshes>().background;
+  background.Clear();
   background.AddRect(steady, camera ? camera->backgroundColor : Camera::kDefaultBackground);
   list.Add(background);
 
