@@ -74,13 +74,6 @@ std::vector<Region> Islands(const Region& region) {
 CellMask::CellMask(int width, int height)
     : width_(width), height_(height), cells_(static_cast<std::size_t>(width * height)) {}
 
-bool CellMask::IsNearSolid(int x, int y) const {
-  for (const int dy : {0, -1, 1}) {
-    if (IsSolid(x, y + dy) || IsSolid(x - 1, y + dy) || IsSolid(x + 1, y + dy)) return true;
-  }
-  return false;
-}
-
 void CellMask::Set(int x, int y, bool solid) {
   std::uint8_t& cell = cells_[Index(x, y)];
   solidCount_ += static_cast<int>(solid) - cell;

@@ -27,6 +27,8 @@ struct CellRun {
   int row = 0;
   int begin = 0;
   int end = 0;
+
+  friend bool operator==(const CellRun&, const CellRun&) = default;
 };
 
 // A set of cells, ordered by row and then by column.
@@ -49,8 +51,6 @@ class CellMask {
 
   // False outside the grid.
   bool IsSolid(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_ && cells_[Index(x, y)] != 0; }
-  // Whether the cell or one of its eight neighbours is solid.
-  bool IsNearSolid(int x, int y) const;
 
   // The cells must lie inside the grid.
   void Set(int x, int y, bool solid);

@@ -14,28 +14,54 @@ constexpr std::array<Vec2, 8> kCutNormals{{{1, 0}, {0, 1}, {1, 1}, {1, -1}, {1, 
 constexpr float kMaxCornerLoss = 0.06F;
 
 // Takes the runs' ends at half height, which follows a slope instead of the outer corners of its staircase.
+//
+// This is ConvexHull of those ends, worked out in half the time. Sorted by rows, the ends climb the right side and come
+// down the left one; on the way up a row's left end always turns the wrong way as soon as its right end follows, and
+// takes nothing with it that the right end would have kept, so it is left out from the start (likewise the right ends
+// on the way down). The corners come out the same, in the same order.
 Polygon HullOf(const Region& region) {
-  Polygon points;
-  points.reserve(2 * region.size() + 4);
-  const auto addRow = [&points](int left, int right, float y) {
-    points.push_back({static_cast<float>(left), y});
-    points.push_back({static_cast<float>(right), y});
+  struct RowEnds {
+    float left;
+    float right;
+    float y;
   };
+  thread_local std::vector<RowEnds> rows;  // kept, since a cover asks for many hulls
+  rows.clear();
   for (auto first = region.begin(); first != region.end();) {
     const auto end = std::find_if(first, region.end(), [&](const CellRun& run) { return run.row != first->row; });
     const auto y = static_cast<float>(first->row);
-    const int right = std::prev(end)->end;
-    if (first == region.begin()) addRow(first->begin, right, y);
-    addRow(first->begin, right, y + 0.5F);
-    if (end == region.end()) addRow(first->begin, right, y + 1);
+    const auto left = static_cast<float>(first->begin);
+    const auto right = static_cast<float>(std::prev(end)->end);
+    if (first == region.begin()) rows.push_back({left, right, y});
+    rows.push_back({left, right, y + 0.5F});
+    if (end == region.end()) rows.push_back({left, right, y + 1});
     first = end;
   }
-  return ConvexHull(std::move(points));
+
+  Polygon hull;
+  hull.reserve(2 * rows.size() + 1);
+  const auto add = [&hull](std::size_t start, Vec2 point) {
+    while (hull.size() >= start + 2 && Cross(hull.back() - hull[hull.size() - 2], point - hull.back()) <= 0) {
+      hull.pop_back();
+    }
+    hull.push_back(point);
+  };
+  add(0, {rows.front().left, rows.front().y});
+  for (const RowEnds& row : rows) add(0, {row.right, row.y});
+  hull.pop_back();  // The other side starts with it.
+  const std::size_t downward = hull.size();
+  add(downward, {rows.back().right, rows.back().y});
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) add(downward, {row->left, row->y});
+  hull.pop_back();
+  return hull;
 }
 
 // A part of the mask that will become one piece unless it is divided further.
 struct Part {
   explicit Part(Region cells) : region(std::move(cells)), hull(HullOf(region)) { FindDeepestHollow(); }
+  Part(Region cells, Polygon hullOfCells) : region(std::move(cells)), hull(std::move(hullOfCells)) {
+    FindDeepestHollow();
+  }
 
   // The point of the region's edge that lies farthest inside its hull.
   void FindDeepestHollow() {
@@ -67,9 +93,8 @@ struct Part {
 
 using Halves = std::array<Region, 2>;
 
-Halves Divide(const Region& region, Vec2 point, Vec2 normal) {
-  Halves halves;
-  for (Region& half : halves) half.reserve(region.size());
+void Divide(const Region& region, Vec2 point, Vec2 normal, Halves& halves) {
+  for (Region& half : halves) half.clear();
   for (const CellRun& run : region) {
     const float rise = static_cast<float>(run.row) + 0.5F - point.y;
     if (normal.x == 0) {
@@ -80,19 +105,26 @@ Halves Divide(const Region& region, Vec2 point, Vec2 normal) {
     if (run.begin < crossing) halves[0].push_back({run.row, run.begin, std::min(run.end, crossing)});
     if (run.end > crossing) halves[1].push_back({run.row, std::max(run.begin, crossing), run.end});
   }
-  return halves;
 }
 
+struct Division {
+  Halves halves;
+  std::array<Polygon, 2> hulls;
+};
+
 // Of the lines through the part's hollow, the one that leaves the least air inside the two hulls.
-Halves DivideAtHollow(const Part& part) {
-  Halves best;
+Division DivideAtHollow(const Part& part) {
+  Division best;
   float leastArea = std::numeric_limits<float>::max();
+  Halves halves;
   for (const Vec2 normal : kCutNormals) {
-    Halves halves = Divide(part.region, part.hollow, normal);
+    Divide(part.region, part.hollow, normal, halves);
     if (halves[0].empty() || halves[1].empty()) continue;
-    if (const float area = SignedArea(HullOf(halves[0])) + SignedArea(HullOf(halves[1])); area < leastArea) {
+    std::array<Polygon, 2> hulls{HullOf(halves[0]), HullOf(halves[1])};
+    if (const float area = SignedArea(hulls[0]) + SignedArea(hulls[1]); area < leastArea) {
       leastArea = area;
-      best = std::move(halves);
+      std::swap(best.halves, halves);
+      best.hulls = std::move(hulls);
     }
   }
   return best;
@@ -119,10 +151,10 @@ std::vector<Polygon> ConvexCover(const std::vector<Region>& islands, std::size_t
     Part& deepest =
         *std::max_element(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.depth < b.depth; });
     if (deepest.depth <= tolerance) break;
-    Halves halves = DivideAtHollow(deepest);
-    if (halves[0].empty()) break;
-    deepest = Part(std::move(halves[0]));
-    parts.emplace_back(std::move(halves[1]));
+    Division division = DivideAtHollow(deepest);
+    if (division.halves[0].empty()) break;
+    deepest = Part(std::move(division.halves[0]), std::move(division.hulls[0]));
+    parts.emplace_back(std::move(division.halves[1]), std::move(division.hulls[1]));
   }
 
   std::vector<Polygon> pieces;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace scrapline {
 namespace {
@@ -40,9 +42,21 @@ CutPicture::CutPicture(Bitmap texels, int cellSize)
     : texels_(std::move(texels)),
       cellSize_(cellSize),
       mask_(CellsFor(texels_.Width(), cellSize), CellsFor(texels_.Height(), cellSize)) {
-  const GridRect cells = mask_.Extent();
-  for (int y = 0; y < cells.endY; ++y) {
-    for (int x = 0; x < cells.endX; ++x) mask_.Set(x, y, IsMostlyOpaque(x, y));
+  // What IsMostlyOpaque finds of each cell, summed a row of texels at a time.
+  std::vector<int> alphaSums(static_cast<std::size_t>(mask_.Extent().endX));
+  for (int cellY = 0; cellY < mask_.Extent().endY; ++cellY) {
+    std::fill(alphaSums.begin(), alphaSums.end(), 0);
+    const GridRect texels = TexelsOf({0, cellY, mask_.Extent().endX, cellY + 1});
+    for (int y = texels.minY; y < texels.endY; ++y) {
+      const Rgba8* const row = &texels_.At(0, y);
+      for (int cellX = 0, x = 0; x < texels.endX; ++cellX) {
+        int& sum = alphaSums[static_cast<std::size_t>(cellX)];
+        for (const int cellEnd = std::min(x + cellSize_, texels.endX); x < cellEnd; ++x) sum += row[x].a;
+      }
+    }
+    for (int cellX = 0; cellX < mask_.Extent().endX; ++cellX) {
+      mask_.Set(cellX, cellY, alphaSums[static_cast<std::size_t>(cellX)] >= kHalfOpaque * cellSize_ * cellSize_);
+    }
   }
 }
 
@@ -58,20 +72,42 @@ bool CutPicture::Cut(const StampShape& shape, const Affine& stampToTexels, float
   if (texels.IsEmpty()) return false;
 
   const Affine texelsToStamp = stampToTexels.Inverse();
+  const GridRect cells{texels.minX / cellSize_, texels.minY / cellSize_, CellsFor(texels.endX, cellSize_),
+                       CellsFor(texels.endY, cellSize_)};
+  // The stamp's point of a texel's middle adds what its column and its row contribute, in the order that
+  // Affine::Point adds them, so both are worked out once.
+  thread_local std::vector<Vec2> alongColumns;
+  thread_local std::vector<int> cellColumns;
+  alongColumns.clear();
+  cellColumns.clear();
+  for (int x = texels.minX; x < texels.endX; ++x) {
+    alongColumns.push_back(texelsToStamp.xAxis * (static_cast<float>(x) + 0.5F));
+    cellColumns.push_back(x / cellSize_ - cells.minX);
+  }
+  // Only a cell whose texels lost some alpha can have stopped being mostly opaque: every solid cell is.
+  thread_local std::vector<std::uint8_t> thinned;
+  thinned.assign(static_cast<std::size_t>(cells.Width() * cells.Height()), 0);
+
   for (int y = texels.minY; y < texels.endY; ++y) {
-    for (int x = texels.minX; x < texels.endX; ++x) {
-      Rgba8& texel = texels_.At(x, y);
+    const Vec2 alongRow = texelsToStamp.yAxis * (static_cast<float>(y) + 0.5F);
+    Rgba8* const row = &texels_.At(texels.minX, y);
+    std::uint8_t* const thinnedRow =
+        thinned.data() + static_cast<std::size_t>((y / cellSize_ - cells.minY) * cells.Width());
+    for (int column = 0; column < texels.Width(); ++column) {
+      Rgba8& texel = row[column];
       if (texel.a == 0) continue;
-      const Vec2 center{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
-      const float distance = shape.DistanceAt(texelsToStamp.Point(center)) * texelsPerUnit;
-      if (distance < rim + 0.5F) CutTexel(texel, distance, rim, strength);
+      const Vec2 point = alongColumns[static_cast<std::size_t>(column)] + alongRow + texelsToStamp.origin;
+      const float distance = shape.DistanceAt(point) * texelsPerUnit;
+      if (!(distance < rim + 0.5F)) continue;
+      const std::uint8_t alpha = texel.a;
+      CutTexel(texel, distance, rim, strength);
+      if (texel.a != alpha) thinnedRow[cellColumns[static_cast<std::size_t>(column)]] = 1;
     }
   }
 
-  const GridRect cells{texels.minX / cellSize_, texels.minY / cellSize_, CellsFor(texels.endX, cellSize_),
-                       CellsFor(texels.endY, cellSize_)};
   for (int y = cells.minY; y < cells.endY; ++y) {
     for (int x = cells.minX; x < cells.endX; ++x) {
+      if (thinned[static_cast<std::size_t>((y - cells.minY) * cells.Width() + x - cells.minX)] == 0) continue;
       if (mask_.IsSolid(x, y) && !IsMostlyOpaque(x, y)) mask_.Set(x, y, false);
     }
   }
@@ -113,12 +149,28 @@ bool CutPicture::IsMostlyOpaque(int cellX, int cellY) const {
 // What is too thin to count as solid would otherwise float beside the object as specks.
 void CutPicture::ClearStrayTexels(const GridRect& cells) {
   const GridRect inside = cells.ClippedTo(mask_.Extent());
+  // Whether each column from one left of `inside` to one right of it has a solid cell in the row above, this row or
+  // the row below: a cell is near solid when its own column or one beside it has.
+  thread_local std::vector<std::uint8_t> solidNear;
   for (int cellY = inside.minY; cellY < inside.endY; ++cellY) {
+    solidNear.assign(static_cast<std::size_t>(inside.Width() + 2), 0);
+    for (int column = 0; column < inside.Width() + 2; ++column) {
+      const int cellX = inside.minX - 1 + column;
+      solidNear[static_cast<std::size_t>(column)] =
+          mask_.IsSolid(cellX, cellY - 1) || mask_.IsSolid(cellX, cellY) || mask_.IsSolid(cellX, cellY + 1);
+    }
+    const auto isStray = [&](int cellX) {
+      const std::uint8_t* const near = solidNear.data() + (cellX - inside.minX);
+      return near[0] == 0 && near[1] == 0 && near[2] == 0;
+    };
     for (int cellX = inside.minX; cellX < inside.endX; ++cellX) {
-      if (mask_.IsNearSolid(cellX, cellY)) continue;
-      const GridRect texels = TexelsOf({cellX, cellY, cellX + 1, cellY + 1});
+      if (!isStray(cellX)) continue;
+      const int firstStray = cellX;
+      while (cellX + 1 < inside.endX && isStray(cellX + 1)) ++cellX;
+      const GridRect texels = TexelsOf({firstStray, cellY, cellX + 1, cellY + 1});
       for (int y = texels.minY; y < texels.endY; ++y) {
-        for (int x = texels.minX; x < texels.endX; ++x) texels_.At(x, y).a = 0;
+        Rgba8* const row = &texels_.At(0, y);
+        for (int x = texels.minX; x < texels.endX; ++x) row[x].a = 0;
       }
     }
   }

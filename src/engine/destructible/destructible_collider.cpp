@@ -1,8 +1,8 @@
 #include "engine/destructible/destructible_collider.h"
 
 #include "base/work_profile.h"
-#include "engine/destructible/convex_cover.h"
 #include "engine/destructible/destructible_sprite.h"
+#include "engine/destructible/recent_covers.h"
 #include "engine/scene/game_object.h"
 
 namespace scrapline {
@@ -14,6 +14,11 @@ const WorkKind kColliderWork("collider rebuilds");
 constexpr float kUsualPieces = 5;
 constexpr float kMostPieces = 14;
 constexpr float kPiecesPerSquareUnit = 1;
+
+RecentCovers& Covers() {
+  static RecentCovers covers;
+  return covers;
+}
 
 }  // namespace
 
@@ -41,8 +46,8 @@ void DestructibleCollider::FollowPixels() {
   const auto maxPieces = static_cast<std::size_t>(std::clamp(area * kPiecesPerSquareUnit, kUsualPieces, kMostPieces));
 
   std::vector<ConvexShape> shapes;
-  for (Polygon& piece : ConvexCover(sprite_->GetIslands(), maxPieces, tolerance / cellSize)) {
-    shapes.push_back(ConvexShape{std::move(piece)}.Placed(toLocal));
+  for (const Polygon& piece : Covers().CoverOf(sprite_->GetIslands(), maxPieces, tolerance / cellSize)) {
+    shapes.push_back(ConvexShape{piece}.Placed(toLocal));
   }
   SetShapes(std::move(shapes));
 }

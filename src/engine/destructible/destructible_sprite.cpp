@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/work_profile.h"
+#include "engine/destructible/fresh_pictures.h"
 #include "engine/scene/game_object.h"
 
 namespace scrapline {
@@ -18,13 +19,21 @@ constexpr float kCrumbShare = 0.15F;  // of what is left
 
 Vec2 SizeOf(const PixelRect& area) { return {static_cast<float>(area.width), static_cast<float>(area.height)}; }
 
+FreshPictures& Fresh() {
+  static FreshPictures pictures;
+  return pictures;
+}
+
 }  // namespace
 
 void DestructibleSprite::Rebuild(int optimiseCount) {
   const SpriteRef& sprite = Object().RequireComponent<SpriteRenderer>().sprite;
   if (!sprite) throw std::invalid_argument(Object().Name() + " has no sprite to cut");
+  const CutPicture& fresh = Fresh().Of(sprite, 1 << optimiseCount);
   original_ = shown_ = sprite;
-  StartWith(CutPicture(sprite->Pixels(), 1 << optimiseCount), false);
+  OnDisable();
+  picture_ = fresh;  // copied into the room of the last picture, which most often is large enough
+  Begin(false);
 }
 
 void DestructibleSprite::Stamp(const StampShape& shape, const Affine& stampToWorld, Color tint) {
@@ -79,6 +88,10 @@ Vec2 DestructibleSprite::HandOver(const Region& island, DestructibleSprite& piec
 void DestructibleSprite::StartWith(CutPicture picture, bool isCut) {
   OnDisable();
   picture_ = std::move(picture);
+  Begin(isCut);
+}
+
+void DestructibleSprite::Begin(bool isCut) {
   islands_ = Islands(picture_.Mask().SolidRegion());
   isCut_ = isCut;
   referenceAlphaCount = AlphaCount();

@@ -55,6 +55,8 @@ class DestructibleSprite : public Component {
   // Gives `piece` the island, and returns the point of this object's space that becomes the piece's origin.
   Vec2 HandOver(const Region& island, DestructibleSprite& piece);
   void StartWith(CutPicture picture, bool isCut);
+  // The picture is in place; the region it was shown on has been given back.
+  void Begin(bool isCut);
   void FinishCut();
   void Show();
   Affine TexelsToLocal() const;

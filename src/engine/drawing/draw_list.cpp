@@ -1,5 +1,6 @@
 #include "engine/drawing/draw_list.h"
 
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -16,6 +17,8 @@ Rect Union(const Rect& a, const Rect& b) {
   return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
+
+bool SameBits(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
 
 Rect ToRect(PixelRect area) {
   const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
@@ -36,34 +39,48 @@ void DrawList::Begin(Rect view, PixelRect viewport) {
 void DrawList::SetViewport(Rect view, PixelRect viewport) {
   viewport_ = viewport;
   clips_ = {viewport};
+  view_.reset();
   SetView(view);
 }
 
 void DrawList::SetView(Rect view) {
+  // Each drawable sets its view, mostly the one already set.
+  if (view_ && std::memcmp(&*view_, &view, sizeof(Rect)) == 0) return;
+  view_ = view;
   const Vec2 scale{viewport_.width / view.Size().x, -viewport_.height / view.Size().y};
   const Vec2 topLeft{view.min.x, view.max.y};
   worldToScreen_ = Affine::Place(ToRect(viewport_).min - topLeft * scale, 0, scale);
+  screenToWorld_ = worldToScreen_.Inverse();
 }
 
 void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld, Color tint,
                    Blend blend) {
   if (triangles.size() % 3 != 0) throw std::invalid_argument("a triangle has three vertices");
-  if (tint.a <= 0 || clips_.back().IsEmpty()) return;
+  if (tint.a <= 0 || clips_.back().IsEmpty() || triangles.empty()) return;
 
   const Affine toScreen = worldToScreen_ * toWorld;
   Rect bounds = kNothing;
-  incoming_.clear();
+  // Written in place rather than pushed, since this runs for every vertex of every frame. A mesh is mostly of one
+  // colour, so the colour is worked out again only where it changes.
+  if (incoming_.size() < triangles.size()) incoming_.resize(triangles.size());
+  ScreenVertex* out = incoming_.data();
+  Color lastColor = triangles.front().color;
+  Rgba8 lastRgba = Rgba8::From(lastColor * tint);
   for (const Vertex& vertex : triangles) {
     const Vec2 position = toScreen.Point(vertex.position);
     bounds = Union(bounds, {position, position});
+    if (!SameBits(vertex.color, lastColor)) {
+      lastColor = vertex.color;
+      lastRgba = Rgba8::From(lastColor * tint);
+    }
     // One coordinate a rounding error outside the texture would make the renderer refuse the whole batch.
-    incoming_.push_back({position, Rgba8::From(vertex.color * tint), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+    *out++ = {position, lastRgba, {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}};
   }
   if (!bounds.Overlaps(ToRect(clips_.back()))) return;
 
   Batch& batch = BatchFor(texture, blend, bounds);
   batch.bounds = Union(batch.bounds, bounds);
-  batch.vertices.insert(batch.vertices.end(), incoming_.begin(), incoming_.end());
+  batch.vertices.insert(batch.vertices.end(), incoming_.data(), out);
 }
 
 DrawList::Batch& DrawList::BatchFor(const TextureRef& texture, Blend blend, const Rect& bounds) {
@@ -107,7 +124,7 @@ float DrawList::PixelsPerUnit(const Affine& toWorld) const {
 
 Vec2 DrawList::SnapToPixel(Vec2 world) const {
   const Vec2 screen = worldToScreen_.Point(world);
-  return worldToScreen_.Inverse().Point({std::round(screen.x), std::round(screen.y)});
+  return screenToWorld_.Point({std::round(screen.x), std::round(screen.y)});
 }
 
 }  // namespace scrapline

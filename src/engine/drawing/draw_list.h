@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,7 +61,9 @@ class DrawList {
   Batch& BatchFor(const TextureRef& texture, Blend blend, const Rect& bounds);
 
   PixelRect viewport_;
+  std::optional<Rect> view_;  // that the maps below were made for
   Affine worldToScreen_;
+  Affine screenToWorld_;  // the inverse, for snapping, which texts do in every frame
   std::vector<PixelRect> clips_{{}};
   std::vector<Batch> batches_;  // those beyond `batchCount_` are kept for their memory
   std::size_t batchCount_ = 0;

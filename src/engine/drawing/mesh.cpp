@@ -1,5 +1,6 @@
 #include "engine/drawing/mesh.h"
 
+#include <algorithm>
 #include <array>
 
 namespace scrapline {
@@ -62,7 +63,13 @@ void Mesh::Clear() {
 }
 
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-  vertices.insert(vertices.end(), {a, b, c, c, d, a});
+  // Copied first, since a corner may be one of this mesh's own vertices, which the room made below would move. Meshes
+  // are made again in every frame, a quad at a time, so this stays clear of the general insertion.
+  const std::array<Vertex, 4> corners{a, b, c, d};
+  if (vertices.capacity() - vertices.size() < kVerticesPerQuad) {
+    vertices.reserve(std::max(vertices.size() + kVerticesPerQuad, vertices.capacity() * 2));
+  }
+  for (const std::size_t corner : {0, 1, 2, 2, 3, 0}) vertices.push_back(corners[corner]);
 }
 
 void Mesh::AddRect(Rect area, Rect uv, Color color) {

@@ -1,7 +1,7 @@
 #include "engine/drawing/world_picture.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstdint>
 #include <utility>
 
 #include "base/work_profile.h"
@@ -16,12 +16,21 @@ namespace {
 
 const WorkKind kOrderWork("drawing order");
 
+// Where an entry stands among its siblings: by sorting layer, then sorting order, then hierarchy.
+struct Place {
+  SortingLayer layer = SortingLayer::Default;
+  int order = 0;
+  int rankInHierarchy = 0;
+
+  friend constexpr auto operator<=>(const Place&, const Place&) = default;
+};
+
 // A drawable, or a sorting group with its members.
 struct Entry {
   Handle<Sorted> sorted;
   Drawable* drawable = nullptr;
   std::vector<Entry> members;
-  int rankInHierarchy = 0;
+  Place place;  // read again before each sort
 };
 
 // Member lists kept from earlier collections, so that collecting again, which a busy scene does in most frames,
@@ -48,35 +57,93 @@ class SpareLists {
   std::vector<std::vector<Entry>> spare_;
 };
 
+// Made in place, since a busy scene collects again in most frames.
+Entry& Append(std::vector<Entry>& entries, Sorted& sorted, Drawable* drawable) {
+  Entry& entry = entries.emplace_back();
+  entry.sorted = &sorted;
+  entry.drawable = drawable;
+  entry.place.rankInHierarchy = static_cast<int>(entries.size()) - 1;
+  return entry;
+}
+
 void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& spare) {
-  const auto rank = [](const std::vector<Entry>& entries) { return static_cast<int>(entries.size()); };
   std::vector<Entry>* entries = &outer;
   const auto& components = object.Components();
-  const auto isGroup = [](const auto& component) {
-    return component->AsSorted() && !component->AsSorted()->AsDrawable();
-  };
-  if (const auto group = std::find_if(components.begin(), components.end(), isGroup);
-      group != components.end() && (*group)->IsActiveAndEnabled()) {
-    entries = &outer.emplace_back(Entry{(*group)->AsSorted(), nullptr, spare.Take(), rank(outer)}).members;
+  // The object's first sorting group decides, and only while it is active.
+  for (const auto& component : components) {
+    Sorted* const group = component->AsSorted();
+    if (!group || group->AsDrawable()) continue;
+    if (group->IsActiveAndEnabled()) {
+      Entry& entry = Append(outer, *group, nullptr);
+      entry.members = spare.Take();
+      entries = &entry.members;
+    }
+    break;
   }
   for (const auto& component : components) {
-    Drawable* const drawable = component->AsSorted() ? component->AsSorted()->AsDrawable() : nullptr;
-    if (drawable && drawable->IsActiveAndEnabled()) entries->push_back({drawable, drawable, {}, rank(*entries)});
+    if (!component->IsActiveAndEnabled()) continue;
+    Sorted* const sorted = component->AsSorted();
+    if (Drawable* const drawable = sorted ? sorted->AsDrawable() : nullptr) Append(*entries, *drawable, drawable);
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (object.Child(i).ActiveSelf()) Collect(object.Child(i), *entries, spare);
   }
 }
 
-// Orders change without notice, so they are sorted in every frame.
-void Sort(std::vector<Entry>& entries) {
-  const auto place = [](const Entry& entry) {
-    return std::tuple(entry.sorted->sortingLayer, entry.sorted->sortingOrder, entry.rankInHierarchy);
-  };
-  const auto isBehind = [&](const Entry& a, const Entry& b) { return place(a) < place(b); };
-  if (!std::is_sorted(entries.begin(), entries.end(), isBehind)) std::sort(entries.begin(), entries.end(), isBehind);
-  for (Entry& entry : entries) Sort(entry.members);
-}
+// Orders change without notice, so they are sorted in every frame. An entry is large and a list mostly sorted already,
+// so its places are read once and sorted on their own, each packed into one number; then each entry of a list that
+// was out of order moves twice.
+class Sorter {
+ public:
+  void Sort(std::vector<Entry>& entries) {
+    for (Entry& entry : entries) {
+      entry.place.layer = entry.sorted->sortingLayer;
+      entry.place.order = entry.sorted->sortingOrder;
+    }
+    const auto isBehind = [](const Entry& a, const Entry& b) { return a.place < b.place; };
+    if (!std::is_sorted(entries.begin(), entries.end(), isBehind)) {
+      if (entries.size() < kMaxEntries) {
+        Reorder(entries);
+      } else {
+        std::sort(entries.begin(), entries.end(), isBehind);
+      }
+    }
+    for (Entry& entry : entries) Sort(entry.members);
+  }
+
+ private:
+  // The ranks of a list are 0 up to its size, so below this they fit in the low bits of a packed place.
+  static constexpr int kRankBits = 24;
+  static constexpr std::size_t kMaxEntries = std::size_t{1} << kRankBits;
+
+  // Packed places compare as the places do: layer, then order, then rank.
+  static std::uint64_t Pack(const Place& place) {
+    const auto layer = static_cast<std::uint8_t>(place.layer);
+    const std::uint32_t order = static_cast<std::uint32_t>(place.order) ^ 0x80000000U;  // keeps negatives below
+    return (std::uint64_t{layer} << 56) | (std::uint64_t{order} << kRankBits) |
+           static_cast<std::uint64_t>(place.rankInHierarchy);
+  }
+
+  void Reorder(std::vector<Entry>& entries) {
+    keys_.clear();
+    indexOfRank_.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      keys_.push_back(Pack(entries[i].place));
+      indexOfRank_[static_cast<std::size_t>(entries[i].place.rankInHierarchy)] = i;
+    }
+    std::sort(keys_.begin(), keys_.end());
+    moved_.clear();
+    for (const std::uint64_t key : keys_) {
+      moved_.push_back(std::move(entries[indexOfRank_[key & (kMaxEntries - 1)]]));
+    }
+    std::move(moved_.begin(), moved_.end(), entries.begin());
+    moved_.clear();
+  }
+
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::size_t> indexOfRank_;
+  std::vector<Entry> moved_;  // empty between calls, kept for its memory
+};
 
 // The world's drawables, collected again only when the hierarchy has changed.
 class DrawingOrder : public FrameSystem {
@@ -88,7 +155,7 @@ class DrawingOrder : public FrameSystem {
       spare_.Recycle(entries_);
       Collect(scene.Top(), entries_, spare_);
     }
-    Sort(entries_);
+    sorter_.Sort(entries_);
     return entries_;
   }
 
@@ -96,6 +163,13 @@ class DrawingOrder : public FrameSystem {
   std::uint64_t version_ = 0;
   std::vector<Entry> entries_;
   SpareLists spare_;
+  Sorter sorter_;
+};
+
+// The meshes that each picture makes again, kept so that making them allocates nothing.
+struct KeptMeshes : FrameSystem {
+  Mesh background;
+  Mesh sideBars;
 };
 
 void Draw(const Entry& entry, DrawList& list) {
@@ -126,7 +200,8 @@ void DrawSideBars(DrawList& list, const Camera& camera, Rect view, PixelRect win
   const Vec2 shown{whole.Size().x / (size.x * cover), whole.Size().y / (size.y * cover)};
   const Rect uv = picture.Uv();
   const Vec2 cut = (Vec2{1, 1} - shown) / 2 * uv.Size();
-  Mesh bars;
+  Mesh& bars = World::System<KeptMeshes>().sideBars;
+  bars.Clear();
   bars.texture = picture.texture;
   bars.AddRect(whole, {uv.min + cut, uv.max - cut}, camera.sideBarsTint);
   list.Begin(whole, window);
@@ -148,7 +223,8 @@ void DrawWorld(DrawList& list) {
     list.Begin(steady, viewport);
   }
 
-  Mesh background;
+  Mesh& background = World::System<KeptMeshes>().background;
+  background.Clear();
   background.AddRect(steady, camera ? camera->backgroundColor : Camera::kDefaultBackground);
   list.Add(background);
 

@@ -101,6 +101,9 @@ bool ParticleSystem::IsAnyPlayingBelow() const {
 void ParticleSystem::Draw(DrawList& list) {
   const Affine toWorld = settings.followsObject ? Object().ToWorld() : Affine{};
   mesh_.Clear();
+  // The sprite whose texture coordinates `uv` holds; none has none.
+  const Sprite* uvOf = nullptr;
+  Rect uv;
   for (const Particle& particle : particles_) {
     const Sprite* sprite =
         particle.sprite < settings.sprites.size() ? settings.sprites[particle.sprite].get() : nullptr;
@@ -109,23 +112,29 @@ void ParticleSystem::Draw(DrawList& list) {
       mesh_.Clear();
       if (sprite) mesh_.texture = sprite->texture;
     }
-    AddQuad(particle, sprite);
+    if (sprite != uvOf) {
+      uvOf = sprite;
+      uv = sprite ? sprite->Uv() : Rect{};
+    }
+    AddQuad(particle, sprite, uv);
   }
   list.Add(mesh_, toWorld, kWhite, settings.blend);
 }
 
-void ParticleSystem::AddQuad(const Particle& particle, const Sprite* sprite) {
+void ParticleSystem::AddQuad(const Particle& particle, const Sprite* sprite, const Rect& uv) {
   const float life = particle.age / particle.lifetime;
   const float width = particle.size * settings.sizeOverLife.At(life);
   const float height = sprite ? width * sprite->size.y / sprite->size.x : width;
   const float rotation = settings.facesVelocity ? particle.velocity.Angle() : particle.rotation;
   const Affine place = Affine::Place(particle.position, rotation, {width, height});
+  const Color color = particle.color * settings.colorOverLife.At(life);
 
-  mesh_.AddRect(Rect::Around({}, {1, 1}), sprite ? sprite->Uv() : Rect{},
-                particle.color * settings.colorOverLife.At(life));
-  for (Vertex& vertex : std::span(mesh_.vertices).last(Mesh::kVerticesPerQuad)) {
-    vertex.position = place.Point(vertex.position);
-  }
+  // Each corner is placed once, rather than once for each of the two triangles that share it.
+  const Rect square = Rect::Around({}, {1, 1});
+  mesh_.AddQuad({place.Point(square.min), uv.min, color},
+                {place.Point({square.min.x, square.max.y}), {uv.min.x, uv.max.y}, color},
+                {place.Point(square.max), uv.max, color},
+                {place.Point({square.max.x, square.min.y}), {uv.max.x, uv.min.y}, color});
 }
 
 }  // namespace scrapline

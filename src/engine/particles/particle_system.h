@@ -104,7 +104,7 @@ class ParticleSystem : public Drawable {
   void Move(float seconds);
   void RunEmission(float seconds);
   bool IsAnyPlayingBelow() const;
-  void AddQuad(const Particle& particle, const Sprite* sprite);
+  void AddQuad(const Particle& particle, const Sprite* sprite, const Rect& uv);
 
   std::vector<Particle> particles_;
   bool isEmitting_ = false;

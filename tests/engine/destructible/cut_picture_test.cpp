@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "engine/destructible/convex_cover.h"
 
 namespace scrapline {
@@ -51,6 +52,59 @@ TEST(CutPicture, AnIslandMovesIntoAPictureOfItsOwn) {
   EXPECT_LT(area.width, 50);
   EXPECT_EQ(piece.Texels().At(190 - area.x, 20).a, 255);
   EXPECT_EQ(picture.Texels().At(190, 20).a, 0);
+}
+
+// A cell counts as solid while at least half of its texels' alpha is left, whatever bites and thinning came before, and
+// the cells at the ragged edge of a picture count the same way.
+TEST(CutPicture, ItsMaskFollowsTheTexelsThroughManyBites) {
+  Bitmap speckled(150, 97, Rgba8::From(kWhite));
+  for (int y = 0; y < speckled.Height(); ++y) {
+    for (int x = 0; x < speckled.Width(); ++x)
+      speckled.At(x, y).a = static_cast<std::uint8_t>(255 - (x * 7 + y * 13) % 200);
+  }
+  speckled.Fill({0, 0, 2 * kCell, 2 * kCell}, {255, 255, 255, 128});  // cells exactly half opaque
+  CutPicture picture(std::move(speckled), kCell);
+  ASSERT_TRUE(picture.Mask().IsSolid(1, 1));
+  const StampShape shapes[] = {StampShape::Circle(0.5F), StampShape::Star(7, 0.5F, 0.3F)};
+  Random random(3);
+  for (int bite = 0; bite < 60; ++bite) {
+    const Vec2 at{random.Range(-10, 160), random.Range(-10, 107)};
+    const float size = random.Range(4, 50);
+    picture.Cut(shapes[bite % 2], Affine::Place(at, random.Range(0, 360), {size, size * 0.7F}), 0.06F,
+                bite % 3 == 0 ? 0.4F : 1);
+
+    for (int cellY = 0; cellY < picture.Mask().Extent().endY; ++cellY) {
+      for (int cellX = 0; cellX < picture.Mask().Extent().endX; ++cellX) {
+        int alpha = 0;
+        for (int y = cellY * kCell; y < std::min((cellY + 1) * kCell, picture.Texels().Height()); ++y) {
+          for (int x = cellX * kCell; x < std::min((cellX + 1) * kCell, picture.Texels().Width()); ++x) {
+            alpha += picture.Texels().At(x, y).a;
+          }
+        }
+        ASSERT_EQ(picture.Mask().IsSolid(cellX, cellY), alpha >= 128 * kCell * kCell)
+            << "cell " << cellX << ", " << cellY << " after bite " << bite;
+      }
+    }
+  }
+  EXPECT_LT(picture.Mask().SolidCount(), picture.Mask().Extent().Width() * picture.Mask().Extent().Height() / 2);
+}
+
+// A block whose top row of cells is too faint to be solid, and beside it, one cell apart, a larger solid block.
+TEST(CutPicture, AnErasedIslandLeavesNoSpecksAndTheFaintEdgeOfTheRestStays) {
+  Bitmap blocks(48, 16);
+  blocks.Fill({0, 0, 16, 4}, {255, 255, 255, 100});
+  blocks.Fill({0, 4, 16, 12}, Rgba8::From(kWhite));
+  blocks.Fill({20, 0, 28, 16}, Rgba8::From(kWhite));
+  CutPicture picture(std::move(blocks), kCell);
+  const auto islands = Islands(picture.Mask().SolidRegion());
+  ASSERT_EQ(islands.size(), 2U);
+
+  picture.Erase(islands[0]);
+
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 20; x < 48; ++x) ASSERT_EQ(picture.Texels().At(x, y).a, 0) << x << ", " << y;
+  }
+  for (const int x : {0, 13, 15}) EXPECT_EQ(picture.Texels().At(x, 1).a, 100) << x;
 }
 
 TEST(Islands, JoinAroundBendsButNotAcrossCorners) {

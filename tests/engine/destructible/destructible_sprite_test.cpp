@@ -58,6 +58,28 @@ TEST_F(DestructibleSpriteTest, ACutIsSeenWeighedAndFeltUntilTheSpriteIsRebuilt) 
   EXPECT_TRUE(Physics::OverlapPoint({3.3F, 0.75F}));
 }
 
+// Looks of one name and size, as pooled objects take them on in turn.
+TEST_F(DestructibleSpriteTest, EachRebuildStartsFromItsOwnLookUncut) {
+  const SpriteRef plain = Slab(128, 128);
+  const SpriteRef notched = Slab(128, 128, 32);
+  DestructibleSprite& cut = AddScrap(plain, {3, 0});
+  cut.Stamp(StampShape::Circle(0.5F), StampMatrix({3, 1}));
+  ASSERT_LT(cut.AlphaRatio(), 0.95F);
+
+  DestructibleSprite& pooled = AddScrap(plain, {-3, 0});
+  EXPECT_EQ(pooled.AlphaCount(), 128 * 128);
+  auto& renderer = pooled.Object().RequireComponent<SpriteRenderer>();
+  for (const auto& [look, count] :
+       {std::pair{notched, 128 * 128 - 32 * 32}, {plain, 128 * 128}, {notched, 128 * 128 - 32 * 32}}) {
+    renderer.sprite = look;
+    pooled.Rebuild(2);
+    EXPECT_EQ(pooled.AlphaCount(), count);
+    EXPECT_FALSE(pooled.IsCut());
+  }
+  cut.Rebuild(2);
+  EXPECT_EQ(cut.AlphaCount(), 128 * 128);
+}
+
 TEST_F(DestructibleSpriteTest, IslandsBecomeObjectsInPlaceAndCrumbsVanish) {
   DestructibleSprite& bar = AddScrap(Slab(256, 32), {0, 5});
   std::vector<Handle<DestructibleSprite>> pieces;

@@ -57,6 +57,27 @@ TEST_F(DrawListTest, ClipsNestAndWhatCannotBeSeenIsDropped) {
   EXPECT_EQ(list.Batches()[1].clip, (PixelRect{10, 40, 50, 50}));
 }
 
+TEST_F(DrawListTest, EachVertexComesPlacedTintedAndWithinTheTexture) {
+  const Color red = Color::Hex(0xff0000);
+  const Color blue = Color::Hex(0x0000ff);
+  Mesh mesh{buttons};
+  mesh.AddQuad({{0, 0}, {-0.01F, 0}, red}, {{0, 10}, {0, 1}, red}, {{10, 10}, {1, 1.01F}, blue},
+               {{10, 0}, {1, 0}, red});
+  const Color tint{1, 0.5F, 0.5F, 0.5F};
+  list.Add(mesh, Affine::Place({20, 30}), tint);
+
+  ASSERT_EQ(list.DrawCalls(), 1);
+  const auto& drawn = list.Batches()[0].vertices;
+  ASSERT_EQ(drawn.size(), mesh.vertices.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const Vertex& given = mesh.vertices[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn[i].position, (Vec2{20 + given.position.x, 100 - 30 - given.position.y}));
+    EXPECT_EQ(drawn[i].color, Rgba8::From(given.color * tint));
+    EXPECT_EQ(drawn[i].uv, (Vec2{Clamp01(given.uv.x), Clamp01(given.uv.y)}));
+  }
+}
+
 TEST(MeshTest, SlicesAndTilesCoverTheirAreaExactlyAndStayWithinTheSprite) {
   const Sprite sprite{.texture = std::make_shared<Texture>(Bitmap(64, 64)),
                       .texels = {16, 16, 32, 32},

@@ -55,6 +55,27 @@ TEST_F(WorldPictureTest, LayerComesBeforeOrderAndOrderBeforeHierarchy) {
   EXPECT_EQ(Shown(), Rgba8::From(Camera::kDefaultBackground));
 }
 
+TEST_F(WorldPictureTest, NegativeOrdersGoBehindAndTiesKeepTheHierarchyAsOrdersChange) {
+  std::vector<SpriteRenderer*> squares;
+  for (const int order : {3, -2, 0, -2, 1, -7}) squares.push_back(&AddSquare(kRed, order));
+  const auto backToFront = [&] {
+    DrawList list;
+    DrawWorld(list);
+    std::vector<std::size_t> drawn;
+    for (const DrawList::Batch& batch : list.Batches().subspan(1)) {  // after the background
+      const auto shows = [&](const SpriteRenderer* square) { return square->sprite->texture == batch.texture; };
+      drawn.push_back(static_cast<std::size_t>(std::ranges::find_if(squares, shows) - squares.begin()));
+    }
+    return drawn;
+  };
+  EXPECT_EQ(backToFront(), (std::vector<std::size_t>{5, 1, 3, 2, 4, 0}));
+
+  // Sorted again from the last frame's order, with nothing collected anew.
+  squares[0]->sortingOrder = -2;
+  squares[5]->sortingOrder = 0;
+  EXPECT_EQ(backToFront(), (std::vector<std::size_t>{0, 1, 3, 2, 5, 4}));
+}
+
 TEST_F(WorldPictureTest, ASortingGroupTakesOnePlaceForItsMembers) {
   auto& group = GameObject::Create("gear").AddComponent<SortingGroup>();
   SpriteRenderer& red = AddSquare(kRed, 100, &group.Object());
