@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/vec2.h"
-#include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 
 namespace scrapline {
 
@@ -122,7 +122,7 @@ class GameObject : public Owner {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = CastComponent<T>(*component)) return match;
     }
     return nullptr;
   }
@@ -159,7 +159,7 @@ class GameObject : public Owner {
     std::vector<T*> matches;
     ForEachInTree(includeInactive, [&](const GameObject& object) {
       for (const auto& component : object.components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+        if (T* match = CastComponent<T>(*component)) matches.push_back(match);
       }
     });
     return matches;
