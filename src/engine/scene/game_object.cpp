@@ -85,6 +85,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 }
 
 void GameObject::SetActive(bool active) {
+  if (active != activeSelf_) ++activeSelfChanges_;
   activeSelf_ = active;
   RefreshActivation();
 }

@@ -57,6 +57,8 @@ class GameObject : public Owner {
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // Grows whenever any object's own flag changes, which the hierarchy version misses under an inactive parent.
+  static std::uint64_t ActiveSelfChanges() { return activeSelfChanges_; }
 
   // --- Hierarchy
 
@@ -185,6 +187,7 @@ class GameObject : public Owner {
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
   static inline std::uint64_t placeChanges_ = 0;
+  static inline std::uint64_t activeSelfChanges_ = 0;
 
   std::string name_;
   std::string tag_;
