@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/tasks/handle.h"
 
 namespace scrapline {
 
+class Component;
 class GameObject;
 class Sorted;
+
+namespace detail {
+template <class T>
+T* CastAndRemember(Component& component);
+}  // namespace detail
 
 // A behaviour on a scene object. Override the steps that you need (as protected, if subclasses should extend them);
 // world.h gives their order. An exception in a step is logged, and the frame goes on.
@@ -34,6 +42,10 @@ class Component : public Owner {
  private:
   friend class GameObject;
   friend class Scene;
+  template <class T>
+  friend T* CastComponent(Component& component);
+  template <class T>
+  friend T* detail::CastAndRemember(Component& component);
 
   // Once, when the object is first active. Components that wake together all run this before any runs OnEnable.
   virtual void Awake() {}
@@ -64,6 +76,7 @@ class Component : public Owner {
   bool wantsFixedUpdate_ = true;
   bool wantsUpdate_ = true;
   bool wantsLateUpdate_ = true;
+  std::uint32_t concreteClass_ = 0;  // 0 until a cast first asks
 };
 
 }  // namespace scrapline

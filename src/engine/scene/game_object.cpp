@@ -86,7 +86,10 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 }
 
 void GameObject::SetActive(bool active) {
-  if (active != activeSelf_) NoteTreeChange();
+  if (active != activeSelf_) {
+    NoteTreeChange();
+    ++activeSelfChanges_;
+  }
   activeSelf_ = active;
   RefreshActivation();
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/vec2.h"
-#include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 
 namespace scrapline {
 
@@ -57,6 +57,8 @@ class GameObject : public Owner {
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // Grows whenever any object's own flag changes, which the hierarchy version misses under an inactive parent.
+  static std::uint64_t ActiveSelfChanges() { return activeSelfChanges_; }
 
   // --- Hierarchy
 
@@ -126,7 +128,7 @@ class GameObject : public Owner {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = CastComponent<T>(*component)) return match;
     }
     return nullptr;
   }
@@ -163,7 +165,7 @@ class GameObject : public Owner {
     std::vector<T*> matches;
     ForEachInTree(includeInactive, [&](const GameObject& object) {
       for (const auto& component : object.components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+        if (T* match = CastComponent<T>(*component)) matches.push_back(match);
       }
     });
     return matches;
@@ -190,6 +192,7 @@ class GameObject : public Owner {
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
   static inline std::uint64_t placeChanges_ = 0;
+  static inline std::uint64_t activeSelfChanges_ = 0;
 
   std::string name_;
   std::string tag_;

@@ -100,6 +100,8 @@ void Scene::DestroyDoomed() {
 
     Scheduler::Current().CancelOrphans();
 
+    // Before as well as after: what is freed below must look changed to anything that a destructor might run.
+    NoteHierarchyChange();
     for (const auto& component : components) {
       if (component) component->Object().Detach(*component);
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/work_profile.h"
 
@@ -81,11 +82,15 @@ FrameSystem& World::Add(std::unique_ptr<FrameSystem> system, int order) {
   return added;
 }
 
-// Over a copy, since a step may bring in another system.
+// Over a copy, since a step may bring in another system. The copy keeps its room from one pass to the next; a pass
+// inside a pass makes a room of its own.
 void World::RunSystems(void (FrameSystem::*step)()) {
-  for (const OrderedSystem& entry : std::vector(runOrder_)) {
+  std::vector<OrderedSystem> pass = std::exchange(spareRunOrder_, {});
+  pass.assign(runOrder_.begin(), runOrder_.end());
+  for (const OrderedSystem& entry : pass) {
     Guarded("the engine", [&] { (entry.system->*step)(); });
   }
+  spareRunOrder_ = std::move(pass);
 }
 
 }  // namespace scrapline

@@ -98,6 +98,7 @@ class World {
   Input input_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;  // as they were made
   std::vector<OrderedSystem> runOrder_;
+  std::vector<OrderedSystem> spareRunOrder_;
   int serial_;
 };
 

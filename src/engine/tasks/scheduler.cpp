@@ -35,7 +35,7 @@ void Scheduler::ForEachWaiting(Visit visit) {
 
 void Scheduler::Resume(WaitPhase phase) {
   ForEachWaiting([phase](detail::TaskState& task) {
-    if (task.wait->Phase() == phase) task.ResumeIfReady();
+    if (task.phase == phase) task.ResumeIfReady();
   });
 }
 

@@ -10,6 +10,7 @@ void TaskState::Suspend(std::coroutine_handle<> at, Wait& on) {
   scheduled = true;
   frame = at;
   wait = &on;
+  phase = on.Phase();
 }
 
 void TaskState::ResumeIfReady() {

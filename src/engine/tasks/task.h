@@ -49,8 +49,9 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
 
   Status status = Status::Running;
   Tether owner;
-  std::coroutine_handle<> frame;  // set only while suspended
-  Wait* wait = nullptr;           // lives in the frame
+  std::coroutine_handle<> frame;        // set only while suspended
+  Wait* wait = nullptr;                 // lives in the frame
+  WaitPhase phase = WaitPhase::Update;  // the wait's, kept here so that the other phases need not look into the frame
   std::exception_ptr error;
   std::weak_ptr<TaskState> awaited;
   std::vector<std::weak_ptr<TaskState>> waiters;

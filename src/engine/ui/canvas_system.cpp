@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/ui/layout.h"
-
 namespace scrapline {
 namespace {
 
@@ -22,21 +20,22 @@ auto DrawRank(const Canvas* canvas) {
 }  // namespace
 
 void CanvasSystem::Add(Canvas& canvas) {
-  std::erase_if(canvases_, [&](const Handle<Canvas>& known) { return !known || known.Get() == &canvas; });
-  canvases_.emplace_back(canvas);
+  std::erase_if(canvases_, [&](const Known& known) { return !known.canvas || known.canvas.Get() == &canvas; });
+  canvases_.push_back({canvas, {}});
 }
 
 void CanvasSystem::LayOut() {
-  for (const Handle<Canvas>& canvas : canvases_) {
+  for (Known& known : canvases_) {
+    const Handle<Canvas>& canvas = known.canvas;
     if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
     canvas->FitToView();
-    RebuildLayout(canvas->Object());
+    known.layout.Run(canvas->Object());
   }
 }
 
 std::vector<CanvasItem> CanvasSystem::ItemsInDrawOrder() const {
   std::vector<const Canvas*> sorted;
-  for (const Handle<Canvas>& canvas : canvases_) {
+  for (const auto& [canvas, layout] : canvases_) {
     if (canvas && canvas->IsActiveAndEnabled() && canvas->SortsItself()) sorted.push_back(canvas.Get());
   }
   std::ranges::sort(sorted, {}, DrawRank);

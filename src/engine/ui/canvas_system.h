@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace scrapline {
 
@@ -20,7 +21,12 @@ class CanvasSystem : public FrameSystem {
   void LateUpdate() override { LayOut(); }
 
  private:
-  std::vector<Handle<Canvas>> canvases_;
+  struct Known {
+    Handle<Canvas> canvas;
+    LayoutPlan layout;
+  };
+
+  std::vector<Known> canvases_;
 };
 
 // For code that needs the final places of things before the frame ends.

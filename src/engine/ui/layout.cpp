@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 
 namespace scrapline {
@@ -25,11 +26,15 @@ float WantedLength(RectTransform& rect, Axis axis) {
 
 float Gaps(float spacing, int count) { return spacing * static_cast<float>(std::max(0, count - 1)); }
 
+void Fit(RectTransform& rect, ContentFitter* fitter, LayoutGroup* layout, Axis axis) {
+  if (fitter && fitter->Fits(axis)) rect.SetLength(axis, fitter->FittedLength(axis));
+  if (layout && layout->Enabled()) layout->Arrange(axis);
+}
+
 void RebuildAxis(GameObject& object, Axis axis) {
   if (RectTransform* rect = RectTransform::Find(object)) {
     const UiParts& parts = rect->Parts();
-    if (parts.fitter && parts.fitter->Fits(axis)) rect->SetLength(axis, parts.fitter->FittedLength(axis));
-    if (parts.layout && parts.layout->Enabled()) parts.layout->Arrange(axis);
+    Fit(*rect, parts.fitter, parts.layout, axis);
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (object.Child(i).ActiveSelf()) RebuildAxis(object.Child(i), axis);
@@ -41,6 +46,38 @@ void RebuildAxis(GameObject& object, Axis axis) {
 void RebuildLayout(GameObject& object) {
   RebuildAxis(object, Axis::Horizontal);
   RebuildAxis(object, Axis::Vertical);
+}
+
+// Laying out moves and sizes rectangles, and changes nothing that decides which objects are visited: what the
+// hierarchy holds, what components it has and which objects are active. Each of those changes the scene's hierarchy
+// version, but for an object whose own flag changes under a parent that is kept inactive, which the other count sees.
+bool LayoutPlan::IsFor(const GameObject& root) const {
+  return root_ == &root && hierarchyVersion_ == Scene::Current().HierarchyVersion() &&
+         activeSelfChanges_ == GameObject::ActiveSelfChanges();
+}
+
+void LayoutPlan::Run(GameObject& root) {
+  if (!IsFor(root)) {
+    steps_.clear();
+    Plan(root);
+    root_ = &root;
+    hierarchyVersion_ = Scene::Current().HierarchyVersion();
+    activeSelfChanges_ = GameObject::ActiveSelfChanges();
+  }
+  for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+    for (const Step& step : steps_) Fit(*step.rect, step.fitter, step.layout, axis);
+  }
+}
+
+// In the order of RebuildAxis.
+void LayoutPlan::Plan(GameObject& object) {
+  if (RectTransform* rect = RectTransform::Find(object)) {
+    const UiParts& parts = rect->Parts();
+    if (parts.fitter || parts.layout) steps_.push_back({rect, parts.fitter, parts.layout});
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).ActiveSelf()) Plan(object.Child(i));
+  }
 }
 
 float ContentFitter::FittedLength(Axis axis) const {

@@ -4,14 +4,40 @@
 // A child keeps its own size, unless its LayoutElement or ContentFitter gives another. Inactive children take no room.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
 
 namespace scrapline {
 
+class ContentFitter;
+class LayoutGroup;
+
 // Runs the layouts of the object, even an inactive one, and of its active descendants now.
 void RebuildLayout(GameObject& object);
+
+// RebuildLayout for a tree that is laid out in every frame. It remembers which objects of the tree have a fitter or a
+// layout, in the order that they run in, until the hierarchy changes, so a frame visits only those.
+class LayoutPlan {
+ public:
+  void Run(GameObject& root);
+
+ private:
+  struct Step {
+    RectTransform* rect;
+    ContentFitter* fitter;
+    LayoutGroup* layout;
+  };
+
+  bool IsFor(const GameObject& root) const;
+  void Plan(GameObject& object);
+
+  std::vector<Step> steps_;
+  const GameObject* root_ = nullptr;
+  std::uint64_t hierarchyVersion_ = 0;
+  std::uint64_t activeSelfChanges_ = 0;
+};
 
 // What its object asks of the layout above it.
 class LayoutElement : public UiComponent {

@@ -13,7 +13,7 @@ namespace {
 template <class T>
 void Gather(const GameObject& object, std::vector<T*>& matches) {
   for (const auto& component : object.Components()) {
-    if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+    if (T* match = CastComponent<T>(*component)) matches.push_back(match);
   }
 }
 
@@ -27,11 +27,8 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 RectTransform* RectTransform::Find(const GameObject& object) {
-  for (const auto& owned : object.Components()) {
-    Component& component = *owned;
-    if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(&component);
-  }
-  return nullptr;
+  // The class is final, so this finds the component whose class is RectTransform itself.
+  return object.GetComponent<RectTransform>();
 }
 
 void RectTransform::Place(const Placement& placement) {

@@ -32,6 +32,22 @@ struct Thrower : Component {
 
 struct Manager : Singleton<Manager> {};
 
+// An interface that lies at another place inside each class that has it.
+struct Named {
+  virtual ~Named() = default;
+  virtual std::string Title() const = 0;
+};
+struct Plain : Component {};
+struct Labelled : Component, Named {
+  std::string Title() const override { return "labelled"; }
+};
+struct Padded : Component {
+  double padding[3] = {};
+};
+struct PaddedLabelled : Padded, Named {
+  std::string Title() const override { return "padded"; }
+};
+
 TEST_F(SceneTest, StepsRunInTheDocumentedOrderPastAFailingComponent) {
   const auto steps = std::make_shared<std::string>();
   const Handle<GameObject> object = GameObject::Build("a", nullptr, [&](GameObject& a) {
@@ -97,6 +113,28 @@ TEST_F(SceneTest, ASingletonKeepsItsFirstCopy) {
   Manager::Destroy();
   StepFrames();
   EXPECT_FALSE(Manager::Instance()) << "the named object is still there, without the component";
+}
+
+// Look-ups remember their casts by class: each class must keep its own answer and its own place of the interface.
+TEST_F(SceneTest, LookUpsFindInterfacesAndBasesWhateverClassesWereAskedBefore) {
+  GameObject& first = GameObject::Create("first");
+  first.AddComponent<Plain>();
+  first.AddComponent<Padded>();
+  GameObject& second = first.AddChild("second");
+  auto& labelled = second.AddComponent<Labelled>();
+  auto& padded = second.AddComponent<PaddedLabelled>();
+
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(first.GetComponent<Named>(), nullptr);
+    EXPECT_EQ(second.GetComponent<Named>(), static_cast<Named*>(&labelled));
+    EXPECT_EQ(second.GetComponent<Padded>(), &padded);
+    EXPECT_EQ(first.GetComponent<PaddedLabelled>(), nullptr);
+    std::vector<std::string> titles;
+    for (const Named* named : first.GetComponentsInChildren<Named>()) titles.push_back(named->Title());
+    EXPECT_THAT(titles, ElementsAre("labelled", "padded"));
+    EXPECT_EQ(first.GetComponentsInChildren<Padded>().size(), 2U);
+    EXPECT_EQ(second.GetComponentInParent<Plain>(), first.GetComponent<Plain>());
+  }
 }
 
 TEST_F(SceneTest, TheQuickestTapIsDownForOneFrame) {

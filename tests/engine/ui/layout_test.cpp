@@ -55,6 +55,32 @@ TEST_F(LayoutTest, ARowSharesItsSpareWidthAndSkipsWhatIsHidden) {
   EXPECT_TRUE(IsNear(OnCanvas(fixed), {0, 0}));
 }
 
+// The canvas remembers where its layouts are; each change here must show in the next frame.
+TEST_F(LayoutTest, LayoutsAndMembersThatComeLaterArrangeFromTheNextFrame) {
+  GameObject& panel = AddRect(canvas, "Panel", Placement::Sized({300, 100}));
+  GameObject& first = AddRect(panel, "First", Placement::Sized({100, 50}));
+  GameObject& second = AddRect(panel, "Second", Placement::Sized({100, 50}));
+  StepFrames();
+  panel.AddComponent<LinearLayout>(Axis::Horizontal);
+  StepFrames();
+  EXPECT_TRUE(IsNear(OnCanvas(first), {-50, 0}));
+
+  AddRect(canvas, "Moved in", Placement::Sized({100, 50})).SetParent(&panel);
+  StepFrames();
+  EXPECT_TRUE(IsNear(OnCanvas(first), {-100, 0}));
+  EXPECT_TRUE(IsNear(OnCanvas(second), {0, 0}));
+
+  GameObject& hidden = AddRect(canvas, "Hidden", Placement::Sized({300, 100}));
+  hidden.SetActive(false);
+  LinearLayout& row = AddRow(hidden, "Row", Placement::Sized({300, 100}), 0);
+  GameObject& shown = AddRect(row.Object(), "Shown", Placement::Sized({100, 50}));
+  AddRect(row.Object(), "Beside", Placement::Sized({100, 50}));
+  StepFrames();
+  hidden.SetActive(true);
+  StepFrames();
+  EXPECT_TRUE(IsNear(OnCanvas(shown), {-50, 0}));
+}
+
 TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedTextInOnePass) {
   LinearLayout& column = AddColumn(canvas, "Column", Placement::Sized({300, 0}), 10);
   column.padding = Insets::All(20);
