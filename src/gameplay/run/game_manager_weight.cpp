@@ -42,9 +42,8 @@ float GameManager::GetWeight() {
   return weight;
 }
 
-void GameManager::CheckWeight() {
+void GameManager::CheckWeight(float weight) {
   const float maxWeight = Balancing::GetMaxWeight();
-  const float weight = GetWeight();
 
   UserData& record = GameRoot::UDS().GetUD();
   const bool needsThePress = weight / maxWeight >= kPressTutorialLoad && currentWave_ >= kPressTutorialWave;
