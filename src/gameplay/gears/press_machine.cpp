@@ -98,7 +98,7 @@ void PressMacine::UpdateProcessedObjects() {
   processedObjects_.clear();
   for (const Handle<Collider>& collider : pressResults_) {
     auto* const object = collider->Object().GetComponentInParent<DestructibleObject>();
-    if (object && std::ranges::count(processedObjects_, ObjectRef(*object)) == 0) {
+    if (object && std::ranges::find(processedObjects_, ObjectRef(*object)) == processedObjects_.end()) {
       processedObjects_.emplace_back(*object);
     }
   }

@@ -35,7 +35,7 @@ float GameManager::GetWeight() {
   for (const Handle<Collider>& collider : massResults_) {
     if (collider->Object().Position().y <= kFallenY) continue;
     const auto* object = collider->Object().GetComponentInParent<DestructibleObject>();
-    if (!object || std::ranges::count(processedObjects_, object) > 0) continue;
+    if (!object || std::ranges::find(processedObjects_, object) != processedObjects_.end()) continue;
     processedObjects_.push_back(object);
     if (object->IsStableOnce()) weight += object->GetMass();
   }
