@@ -25,35 +25,39 @@ Polygon HullOf(const Region& region) {
     float right;
     float y;
   };
-  thread_local std::vector<RowEnds> rows;  // kept, since a cover asks for many hulls
-  rows.clear();
+  // Kept, since a cover asks for many hulls. A row has at least one run, and the top and the bottom add one each.
+  thread_local std::vector<RowEnds> rowRoom;
+  rowRoom.resize(region.size() + 2);
+  RowEnds* const rows = rowRoom.data();
+  std::size_t rowCount = 0;
   for (auto first = region.begin(); first != region.end();) {
     const auto end = std::find_if(first, region.end(), [&](const CellRun& run) { return run.row != first->row; });
     const auto y = static_cast<float>(first->row);
     const auto left = static_cast<float>(first->begin);
     const auto right = static_cast<float>(std::prev(end)->end);
-    if (first == region.begin()) rows.push_back({left, right, y});
-    rows.push_back({left, right, y + 0.5F});
-    if (end == region.end()) rows.push_back({left, right, y + 1});
+    if (first == region.begin()) rows[rowCount++] = {left, right, y};
+    rows[rowCount++] = {left, right, y + 0.5F};
+    if (end == region.end()) rows[rowCount++] = {left, right, y + 1};
     first = end;
   }
 
-  Polygon hull;
-  hull.reserve(2 * rows.size() + 1);
-  const auto add = [&hull](std::size_t start, Vec2 point) {
-    while (hull.size() >= start + 2 && Cross(hull.back() - hull[hull.size() - 2], point - hull.back()) <= 0) {
-      hull.pop_back();
-    }
-    hull.push_back(point);
+  // Built in kept room, where the chain's end stays at hand, and then copied out once.
+  thread_local Polygon chainRoom;
+  chainRoom.resize(2 * rowCount + 1);
+  Vec2* const chain = chainRoom.data();
+  std::size_t size = 0;
+  const auto add = [chain, &size](std::size_t start, Vec2 point) {
+    while (size >= start + 2 && Cross(chain[size - 1] - chain[size - 2], point - chain[size - 1]) <= 0) --size;
+    chain[size++] = point;
   };
-  add(0, {rows.front().left, rows.front().y});
-  for (const RowEnds& row : rows) add(0, {row.right, row.y});
-  hull.pop_back();  // The other side starts with it.
-  const std::size_t downward = hull.size();
-  add(downward, {rows.back().right, rows.back().y});
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) add(downward, {row->left, row->y});
-  hull.pop_back();
-  return hull;
+  add(0, {rows[0].left, rows[0].y});
+  for (std::size_t row = 0; row < rowCount; ++row) add(0, {rows[row].right, rows[row].y});
+  --size;  // The other side starts with it.
+  const std::size_t downward = size;
+  add(downward, {rows[rowCount - 1].right, rows[rowCount - 1].y});
+  for (std::size_t row = rowCount; row-- > 0;) add(downward, {rows[row].left, rows[row].y});
+  --size;
+  return {chain, chain + size};
 }
 
 // A part of the mask that will become one piece unless it is divided further.
@@ -65,10 +69,12 @@ struct Part {
 
   // The point of the region's edge that lies farthest inside its hull.
   void FindDeepestHollow() {
-    Polygon inward;
+    thread_local Polygon inwardRoom;  // kept, since a cover looks for many hollows
+    inwardRoom.resize(hull.size());
+    Vec2* const inward = inwardRoom.data();
     for (std::size_t i = 0; i < hull.size(); ++i) {
       const Vec2 along = (hull[(i + 1) % hull.size()] - hull[i]).Normalized();
-      inward.push_back({-along.y, along.x});
+      inward[i] = {-along.y, along.x};
     }
     for (const CellRun& run : region) {
       for (const int x : {run.begin, run.end}) {

@@ -15,9 +15,12 @@ constexpr float kUsualPieces = 5;
 constexpr float kMostPieces = 14;
 constexpr float kPiecesPerSquareUnit = 1;
 
-RecentCovers& Covers() {
-  static RecentCovers covers;
-  return covers;
+// Uncut pictures come back with every object of their look, while a cut one is rarely seen twice; kept apart, the
+// cut ones do not push the looks' covers out.
+RecentCovers& Covers(bool isCut) {
+  static RecentCovers uncut;
+  static RecentCovers cut;
+  return isCut ? cut : uncut;
 }
 
 }  // namespace
@@ -46,7 +49,8 @@ void DestructibleCollider::FollowPixels() {
   const auto maxPieces = static_cast<std::size_t>(std::clamp(area * kPiecesPerSquareUnit, kUsualPieces, kMostPieces));
 
   std::vector<ConvexShape> shapes;
-  for (const Polygon& piece : Covers().CoverOf(sprite_->GetIslands(), maxPieces, tolerance / cellSize)) {
+  for (const Polygon& piece :
+       Covers(sprite_->IsCut()).CoverOf(sprite_->GetIslands(), maxPieces, tolerance / cellSize)) {
     shapes.push_back(ConvexShape{piece}.Placed(toLocal));
   }
   SetShapes(std::move(shapes));

@@ -23,30 +23,18 @@ constexpr float kSinkingIn = 0.1F;  // more than a resting object does
 
 void PlaySound(const std::string& key, float volume) { SoundManager::Instance()->PlaySfx(key, volume); }
 
-// The colliders of DestructibleObject::GetColliders, in its order, without making a list of them: the press asks
-// in every step, of every object between its plates.
-template <class Visit>
-void ForEachCollider(const DestructibleObject& object, const Visit& visit) {
-  object.Object().ForEachInTree(false, [&visit](const GameObject& part) {
-    for (const auto& component : part.Components()) {
-      if (const auto* collider = dynamic_cast<const Collider*>(component.get())) visit(*collider);
-    }
-  });
-}
-
 float WidthOf(const DestructibleObject& object) {
   float widest = 0;
-  ForEachCollider(object,
-                  [&widest](const Collider& collider) { widest = std::max(widest, collider.Bounds().Size().x); });
+  object.ForEachCollider(
+      [&widest](const Collider& collider) { widest = std::max(widest, collider.Bounds().Size().x); });
   return widest;
 }
 
 bool LiesOnTop(const DestructibleObject& object, const PressMachineParts& plate) {
   const float top = plate.Object().RequireComponent<Collider>().Bounds().max.y;
   bool isAbove = true;
-  ForEachCollider(object, [&isAbove, top](const Collider& collider) {
-    isAbove = isAbove && collider.Bounds().min.y > top - kSinkingIn;
-  });
+  object.ForEachCollider(
+      [&isAbove, top](const Collider& collider) { isAbove = isAbove && collider.Bounds().min.y > top - kSinkingIn; });
   return isAbove;
 }
 
@@ -110,7 +98,7 @@ void PressMacine::UpdateProcessedObjects() {
   processedObjects_.clear();
   for (const Handle<Collider>& collider : pressResults_) {
     auto* const object = collider->Object().GetComponentInParent<DestructibleObject>();
-    if (object && std::ranges::count(processedObjects_, ObjectRef(*object)) == 0) {
+    if (object && std::ranges::find(processedObjects_, ObjectRef(*object)) == processedObjects_.end()) {
       processedObjects_.emplace_back(*object);
     }
   }

@@ -78,6 +78,15 @@ class DestructibleObject : public UnitRoot {
   Handle<RigidBody> GetRigidbody() const { return rb_; }
   // Those of its active children too.
   std::vector<Collider*> GetColliders() const { return Object().GetComponentsInChildren<Collider>(); }
+  // Visits those of GetColliders, in its order, without making a list: some ask in every step.
+  template <class Visit>
+  void ForEachCollider(const Visit& visit) const {
+    Object().ForEachInTree(false, [&visit](const GameObject& part) {
+      for (const auto& component : part.Components()) {
+        if (const Collider* collider = CastComponent<Collider>(*component)) visit(*collider);
+      }
+    });
+  }
   bool IsMyCollider(const Collider& collider) const { return collider.Object().IsInside(Object()); }
 
   PhysicsMaterial physicMaterial;

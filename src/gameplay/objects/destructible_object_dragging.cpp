@@ -124,12 +124,13 @@ Vec2 DestructibleObject::ClampPositionToBounds(Vec2 target) const {
 
 // The box around it if it stood at the target.
 Rect DestructibleObject::GetCombinedBounds(Vec2 target) const {
-  Polygon corners;
-  for (const Collider* collider : GetColliders()) {
-    if (!collider->Enabled()) continue;
-    const Rect box = collider->Bounds();
+  thread_local Polygon corners;  // kept: every object that strays asks in every step
+  corners.clear();
+  ForEachCollider([](const Collider& collider) {
+    if (!collider.Enabled()) return;
+    const Rect box = collider.Bounds();
     corners.insert(corners.end(), {box.min, box.max});
-  }
+  });
   const Rect box = corners.empty() ? sr_->Bounds() : BoundsOf(corners);
   const Vec2 shift = target - Object().Position();
   return {box.min + shift, box.max + shift};

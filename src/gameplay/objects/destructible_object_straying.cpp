@@ -22,7 +22,8 @@ void DestructibleObject::ComeBackIntoView() {
   const Rect view = Camera::MainView();
   const float left = view.min.x + kPostWidth;
   const float right = view.max.x - kPostWidth;
-  if (sr_->Bounds().min.x >= left && sr_->Bounds().max.x <= right) return;  // spares the colliders
+  const Rect shown = sr_->Bounds();
+  if (shown.min.x >= left && shown.max.x <= right) return;  // spares the colliders
 
   const Rect box = GetCombinedBounds(Object().Position());
   const bool pastLeft = box.min.x < left;

@@ -172,8 +172,10 @@ void GameManager::BeginPlaying() {
 
 void GameManager::Tick() {
   if (Time::Scale() == 0 || !IsPlaying()) return;
-  Guarded("the wave check", [this] { CheckWave(); });
-  CheckWeight();
+  // One weighing serves both checks: nothing moves in between, unless a wave starts.
+  std::optional<float> weight;
+  Guarded("the wave check", [this, &weight] { weight = CheckWave(); });
+  CheckWeight(weight ? *weight : GetWeight());
 }
 
 // --- The end

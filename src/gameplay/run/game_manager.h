@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ class GameManager : public Component, public RunState {
   float GetWeight();
   // The colliders that the last GetWeight found.
   const ColliderList& GetPressTarget() const { return massResults_; }
-  void CheckWeight();
+  // Sinks or lifts the belt toward what `weight`, just found by GetWeight, asks for.
+  void CheckWeight(float weight);
   float GetConveyorY() const { return conveyorArea->Position().y; }
   float GetDeadLineY() const { return deadLine->Position().y; }
 
@@ -160,7 +162,8 @@ class GameManager : public Component, public RunState {
   void PayResult(bool isWin);
   Task<> ShowResult(bool isWin);
 
-  void CheckWave();
+  // The weight that it found when it started no wave, if it weighed.
+  std::optional<float> CheckWave();
   void StartWave();
   void SendWaveLog() const;
   bool IsDragHintDue() const;

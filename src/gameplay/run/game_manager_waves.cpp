@@ -44,12 +44,19 @@ Task<> ShakeOnLanding(ObjectRef boss) {
 
 }  // namespace
 
-void GameManager::CheckWave() {
-  if (isSpawning_) return;
+std::optional<float> GameManager::CheckWave() {
+  if (isSpawning_) return {};
   const float waveDelay =
       stageData_->delay * (1 + kDelayGrowthPerWave * static_cast<float>(std::max(currentWave_ - 1, 0)));
   const bool isDue = waveStartTime_ < 0 || Time::Now() - waveStartTime_ >= waveDelay;
-  if (isDue || GetWeight() <= kClearedShare * spawnTargetWeight_) StartWave();
+  if (isDue) {
+    StartWave();
+    return {};
+  }
+  const float weight = GetWeight();
+  if (weight > kClearedShare * spawnTargetWeight_) return weight;
+  StartWave();
+  return {};
 }
 
 void GameManager::StartWave() {

@@ -35,16 +35,15 @@ float GameManager::GetWeight() {
   for (const Handle<Collider>& collider : massResults_) {
     if (collider->Object().Position().y <= kFallenY) continue;
     const auto* object = collider->Object().GetComponentInParent<DestructibleObject>();
-    if (!object || std::ranges::count(processedObjects_, object) > 0) continue;
+    if (!object || std::ranges::find(processedObjects_, object) != processedObjects_.end()) continue;
     processedObjects_.push_back(object);
     if (object->IsStableOnce()) weight += object->GetMass();
   }
   return weight;
 }
 
-void GameManager::CheckWeight() {
+void GameManager::CheckWeight(float weight) {
   const float maxWeight = Balancing::GetMaxWeight();
-  const float weight = GetWeight();
 
   UserData& record = GameRoot::UDS().GetUD();
   const bool needsThePress = weight / maxWeight >= kPressTutorialLoad && currentWave_ >= kPressTutorialWave;

@@ -129,5 +129,19 @@ TEST(ConvexCover, LeavesBitesOpenWithinItsBudget) {
   }
 }
 
+// A cover works in room kept from the last one; what a larger mask left there must not show in a smaller one's.
+TEST(ConvexCover, IsTheSameWhateverWasCoveredBefore) {
+  const std::vector<Region> step{{{0, 0, 8}, {1, 0, 8}, {2, 0, 3}, {3, 0, 3}}};
+  const std::vector<Polygon> alone = ConvexCover(step, 5, 0.5F);
+  ASSERT_EQ(alone.size(), 2U);
+
+  CutPicture slab = WhiteSlab(160, 160);
+  Bite(slab, {80, 0}, 40);
+  Bite(slab, {0, 80}, 30);
+  ASSERT_GE(ConvexCover(Islands(slab.Mask().SolidRegion()), 14, 0.1F).size(), 3U);
+  EXPECT_EQ(ConvexCover(step, 5, 0.5F), alone);
+  EXPECT_EQ(ConvexCover(step, 1, 0.5F), (std::vector<Polygon>{{{0, 0}, {8, 0}, {8, 1.5F}, {3, 4}, {0, 4}}}));
+}
+
 }  // namespace
 }  // namespace scrapline

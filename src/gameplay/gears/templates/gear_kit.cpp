@@ -51,6 +51,9 @@ void AddTrail(GameObject& object, std::vector<Color> colors, float perSecond, fl
 void SetStamp(GearRoot& gear, std::string_view sprite) {
   gear.hasDestructible = true;
   gear.destructibleShape = StampShape::FromSprite(GearSprite(sprite));
+  // Here, where the gear is built, rather than in its first cut: preparing a shape costs frames, and a saw's own
+  // AfterInit never gets to the gear's.
+  gear.destructibleShape.Prepare();
 }
 
 }  // namespace scrapline
