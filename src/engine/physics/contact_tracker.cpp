@@ -48,7 +48,7 @@ void ContactTracker::Gather(b2World& world) {
   for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     const auto [first, second] = BodiesOf(*contact);
-    touches_.push_back({{first->serial, second->serial}, contact, first, second});
+    touches_.push_back({{first->serial, second->serial}, contact});
   }
   std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
 
@@ -57,11 +57,10 @@ void ContactTracker::Gather(b2World& world) {
   for (std::size_t i = 0; i < touches_.size(); ++i) {
     const Touch& touch = touches_[i];
     if (current_.empty() || current_.back().key != touch.key) {
-      const SolverBody& first = *touch.first;
-      const SolverBody& second = *touch.second;
+      const auto [first, second] = BodiesOf(*touch.contact);
       current_.push_back({touch.key,
-                          {first.object, first.rigidBody, first.serial},
-                          {second.object, second.rigidBody, second.serial},
+                          {first->object, first->rigidBody, first->serial},
+                          {second->object, second->rigidBody, second->serial},
                           i,
                           0,
                           pointCount});

@@ -30,11 +30,10 @@ class ContactTracker {
   using Key = std::pair<std::uint64_t, std::uint64_t>;  // the two bodies' serials, the lower first
   using Event = Signal<const Contact&> RigidBody::*;
 
+  // Small, since the step's touches are sorted.
   struct Touch {
     Key key;
     b2Contact* contact;
-    const SolverBody* first;
-    const SolverBody* second;
   };
 
   struct Side {
