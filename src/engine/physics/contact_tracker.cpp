@@ -47,8 +47,9 @@ void ContactTracker::Gather(b2World& world) {
   touches_.clear();
   for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
-    const auto [first, second] = BodiesOf(*contact);
-    touches_.push_back({{first->serial, second->serial}, contact});
+    const std::uint64_t a = Attachment::Of(*contact->GetFixtureA()).bodySerial;
+    const std::uint64_t b = Attachment::Of(*contact->GetFixtureB()).bodySerial;
+    touches_.push_back({{std::min(a, b), std::max(a, b)}, contact});
   }
   std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
 
