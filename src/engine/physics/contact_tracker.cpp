@@ -49,7 +49,7 @@ void ContactTracker::Gather(b2World& world) {
     if (!contact->IsTouching()) continue;
     const std::uint64_t a = Attachment::Of(*contact->GetFixtureA()).bodySerial;
     const std::uint64_t b = Attachment::Of(*contact->GetFixtureB()).bodySerial;
-    touches_.push_back({{std::min(a, b), std::max(a, b)}, contact});
+    touches_.push_back({Key{std::min(a, b)} << 64 | std::max(a, b), contact});
   }
   std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
 

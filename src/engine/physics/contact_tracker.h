@@ -27,7 +27,8 @@ class ContactTracker {
   void SettlePoints();
 
  private:
-  using Key = std::pair<std::uint64_t, std::uint64_t>;  // the two bodies' serials, the lower first
+  // The two bodies' serials, the lower in the upper half: one number orders like the pair, and sorts faster.
+  using Key = unsigned __int128;
   using Event = Signal<const Contact&> RigidBody::*;
 
   // Small, since the step's touches are sorted.
