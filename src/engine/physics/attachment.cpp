@@ -56,8 +56,8 @@ bool MakeCircle(const ConvexShape& circle, b2CircleShape& shape) {
 
 }  // namespace
 
-Attachment::Attachment(Collider& source, std::uint64_t order, b2Body& body)
-    : collider(&source), serial(order), body_(body), parent_(source.Object().Parent()) {}
+Attachment::Attachment(Collider& source, std::uint64_t order, b2Body& body, std::uint64_t bodyOrder)
+    : collider(&source), serial(order), bodySerial(bodyOrder), body_(body), parent_(source.Object().Parent()) {}
 
 Attachment::~Attachment() { DestroyFixtures(); }
 

@@ -29,7 +29,8 @@ void ContactTracker::Report(b2World& world) {
   Gather(world);
 
   auto before = previous_.begin();
-  for (const Pair& pair : current_) {
+  for (raising_ = 0; raising_ < current_.size(); ++raising_) {
+    Pair& pair = current_[raising_];
     for (; before != previous_.end() && before->key < pair.key; ++before) Raise(&RigidBody::contactEnded, *before);
     const bool lasts = before != previous_.end() && before->key == pair.key;
     if (lasts) ++before;
@@ -38,50 +39,65 @@ void ContactTracker::Report(b2World& world) {
   for (; before != previous_.end(); ++before) Raise(&RigidBody::contactEnded, *before);
 }
 
+void ContactTracker::SettlePoints() {
+  for (std::size_t i = raising_; i < current_.size(); ++i) PointsOf(current_[i]);
+}
+
 void ContactTracker::Gather(b2World& world) {
   touches_.clear();
   for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
-    const auto [first, second] = BodiesOf(*contact);
-    touches_.push_back({{first->serial, second->serial}, contact, first, second});
+    const std::uint64_t a = Attachment::Of(*contact->GetFixtureA()).bodySerial;
+    const std::uint64_t b = Attachment::Of(*contact->GetFixtureB()).bodySerial;
+    touches_.push_back({Key{std::min(a, b)} << 64 | std::max(a, b), contact});
   }
   std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
 
   current_.clear();
-  points_.clear();
-  for (const Touch& touch : touches_) {
+  std::size_t pointCount = 0;
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    const Touch& touch = touches_[i];
     if (current_.empty() || current_.back().key != touch.key) {
-      const SolverBody& first = *touch.first;
-      const SolverBody& second = *touch.second;
+      const auto [first, second] = BodiesOf(*touch.contact);
       current_.push_back({touch.key,
-                          {first.object, first.rigidBody, first.serial},
-                          {second.object, second.rigidBody, second.serial},
-                          points_.size()});
+                          {first->object, first->rigidBody, first->serial},
+                          {second->object, second->rigidBody, second->serial},
+                          i,
+                          0,
+                          pointCount});
     }
-    AddToCurrentPair(*touch.contact);
+    Pair& pair = current_.back();
+    ++pair.touchCount;
+    if (touch.contact->GetFixtureA()->IsSensor() || touch.contact->GetFixtureB()->IsSensor()) continue;
+    pair.isTrigger = false;
+    pair.pointCount += touch.contact->GetManifold()->pointCount;
+    pointCount += touch.contact->GetManifold()->pointCount;
   }
+  points_.resize(pointCount);
 }
 
-void ContactTracker::AddToCurrentPair(b2Contact& contact) {
-  if (contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor()) return;
-  Pair& pair = current_.back();
-  pair.isTrigger = false;
-  b2WorldManifold manifold;
-  contact.GetWorldManifold(&manifold);
-  for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
-    points_.push_back({manifold.points[i].x, manifold.points[i].y});
-    ++pair.pointCount;
+std::span<const Vec2> ContactTracker::PointsOf(Pair& pair) {
+  const std::span points = std::span(points_).subspan(pair.firstPoint, pair.pointCount);
+  if (std::exchange(pair.pointsAreFound, true)) return points;
+  auto next = points.begin();
+  for (const Touch& touch : std::span(touches_).subspan(pair.firstTouch, pair.touchCount)) {
+    const b2Contact& contact = *touch.contact;
+    if (contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor()) continue;
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    for (int i = 0; i < contact.GetManifold()->pointCount; ++i) *next++ = {manifold.points[i].x, manifold.points[i].y};
   }
+  return points;
 }
 
 // Each listener may take bodies out of the simulation, so both sides are looked at anew for each.
-void ContactTracker::Raise(Event event, const Pair& pair) const {
+void ContactTracker::Raise(Event event, Pair& pair) {
   const bool ended = event == &RigidBody::contactEnded;
   const auto tell = [&](const Side& listener, const Side& other) {
     if (!listener.body || !((*listener.body).*event).HasListeners()) return;
     if (!listener.IsStillSimulated() || (!ended && !other.IsStillSimulated())) return;
-    const auto points = ended ? std::span<const Vec2>() : std::span(points_).subspan(pair.firstPoint, pair.pointCount);
-    ((*listener.body).*event).Emit({other.object, other.body, points, pair.isTrigger});
+    ((*listener.body).*event)
+        .Emit({other.object, other.body, ended ? std::span<const Vec2>() : PointsOf(pair), pair.isTrigger});
   };
   tell(pair.first, pair.second);
   tell(pair.second, pair.first);

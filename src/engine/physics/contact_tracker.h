@@ -16,19 +16,25 @@ class SolverBody;
 
 // Turns the solver's contacts, which are per fixture and vanish with it, into events per pair of objects, by comparing
 // who touches whom after each step with the step before.
+//
+// A pair's points are worked out only when a listener is about to hear them, since most pairs have none. They must be
+// what the solver said at the end of the step, so whoever changes the solver while a report is under way first calls
+// SettlePoints.
 class ContactTracker {
  public:
   void Report(b2World& world);
+  // Works out the points that the rest of the report may still hand out, while the solver is as the step left it.
+  void SettlePoints();
 
  private:
-  using Key = std::pair<std::uint64_t, std::uint64_t>;  // the two bodies' serials, the lower first
+  // The two bodies' serials, the lower in the upper half: one number orders like the pair, and sorts faster.
+  using Key = unsigned __int128;
   using Event = Signal<const Contact&> RigidBody::*;
 
+  // Small, since the step's touches are sorted.
   struct Touch {
     Key key;
     b2Contact* contact;
-    const SolverBody* first;
-    const SolverBody* second;
   };
 
   struct Side {
@@ -43,21 +49,25 @@ class ContactTracker {
     Key key;
     Side first;
     Side second;
-    std::size_t firstPoint = 0;
+    std::size_t firstTouch = 0;  // its touches, in touches_
+    std::size_t touchCount = 0;
+    std::size_t firstPoint = 0;  // the room kept for its points, in points_
     std::size_t pointCount = 0;
     bool isTrigger = true;
+    bool pointsAreFound = false;
   };
 
   void Gather(b2World& world);
-  void AddToCurrentPair(b2Contact& contact);
-  void Raise(Event event, const Pair& pair) const;
+  void Raise(Event event, Pair& pair);
+  std::span<const Vec2> PointsOf(Pair& pair);
 
   // Members only so that a step allocates nothing.
   std::vector<Touch> touches_;
-  std::vector<Vec2> points_;
+  std::vector<Vec2> points_;  // sized once a step: a listener's span must stay good while a later pair's are found
 
   std::vector<Pair> current_;  // ordered by key
   std::vector<Pair> previous_;
+  std::size_t raising_ = 0;  // the pair of current_ being raised: those before it are done with
 };
 
 }  // namespace scrapline

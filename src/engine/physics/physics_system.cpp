@@ -33,6 +33,7 @@ PhysicsSystem::PhysicsSystem() : solver_(std::make_unique<b2World>(b2Vec2(Physic
 PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::Add(RigidBody& body) {
+  contacts_.SettlePoints();
   ++bodyChanges_;
   MakeBody(body.Object(), &body);
   for (Collider* collider : body.Object().GetComponentsInChildren<Collider>()) {
@@ -43,12 +44,14 @@ void PhysicsSystem::Add(RigidBody& body) {
 }
 
 void PhysicsSystem::Remove(RigidBody& body) {
+  contacts_.SettlePoints();
   ++bodyChanges_;
   body.solverBody_->ReleaseAll(unbound_);
   std::erase_if(bodies_, [&body](const auto& each) { return each->rigidBody == &body; });
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
+  contacts_.SettlePoints();
   ++bodyChanges_;
   std::erase(unbound_, &collider);
   const auto holder = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& body) { return body->Detach(collider); });
@@ -65,6 +68,7 @@ PhysicsSystem::SceneState PhysicsSystem::StateNow() const {
 }
 
 void PhysicsSystem::Sync() {
+  contacts_.SettlePoints();
   BindColliders();
   for (const auto& body : bodies_) body->Sync(layers_);
   synced_ = StateNow();

@@ -12,6 +12,9 @@ namespace scrapline {
 
 // Keeps the solver in step with the scene. No game code runs inside the solver's step, so components may come and go
 // at any time.
+//
+// The solver changes outside its step only here, in Add, Remove and Sync, which first let the contact report under way
+// take the points it still needs from it.
 class PhysicsSystem : public FrameSystem {
  public:
   PhysicsSystem();

@@ -55,7 +55,7 @@ void SolverBody::Attach(Collider& collider, std::uint64_t order) {
     NotePlace();
     body_->SetTransform(ToSolver(position_), rotation_ * kRadiansPerDegree);
   }
-  attachments_.push_back(std::make_unique<Attachment>(collider, order, *body_));
+  attachments_.push_back(std::make_unique<Attachment>(collider, order, *body_, serial));
 }
 
 bool SolverBody::Detach(const Collider& collider) {

@@ -29,23 +29,30 @@ template <class... Args>
 class Signal {
  public:
   Subscription Connect(Tether owner, std::function<void(Args...)> action) {
-    std::erase_if(listeners_, [](const auto& listener) { return !listener->Listens(); });
-    const auto& listener = listeners_.emplace_back(std::make_shared<Listener>(Listener{owner, std::move(action)}));
+    Listeners& listeners = Writable();
+    std::erase_if(listeners, [](const auto& listener) { return !listener->Listens(); });
+    const auto& listener = listeners.emplace_back(std::make_shared<Listener>(Listener{owner, std::move(action)}));
     return Subscription(std::shared_ptr<bool>(listener, &listener->connected));
   }
 
+  // Calls the listeners of the list as it stands now: one that connects meanwhile hears the next emission.
   void Emit(Args... args) const {
-    for (const auto& listener : std::vector(listeners_)) {
+    const std::shared_ptr<const Listeners> listeners = listeners_;
+    if (!listeners) return;
+    for (const auto& listener : *listeners) {
       if (listener->Listens()) Guarded("a listener", [&] { listener->action(args...); });
     }
   }
 
   void DisconnectAll() {
-    for (const auto& listener : std::exchange(listeners_, {})) listener->connected = false;
+    const std::shared_ptr<Listeners> listeners = std::exchange(listeners_, {});
+    if (!listeners) return;
+    for (const auto& listener : *listeners) listener->connected = false;
   }
 
   bool HasListeners() const {
-    for (const auto& listener : listeners_) {
+    if (!listeners_) return false;
+    for (const auto& listener : *listeners_) {
       if (listener->Listens()) return true;
     }
     return false;
@@ -59,8 +66,20 @@ class Signal {
     std::function<void(Args...)> action;
     bool connected = true;
   };
+  using Listeners = std::vector<std::shared_ptr<Listener>>;
 
-  std::vector<std::shared_ptr<Listener>> listeners_;
+  // The list is shared with the emissions under way, which must go on over the one they started with; so it is
+  // copied before a change while any is.
+  Listeners& Writable() {
+    if (!listeners_) {
+      listeners_ = std::make_shared<Listeners>();
+    } else if (listeners_.use_count() > 1) {
+      listeners_ = std::make_shared<Listeners>(*listeners_);
+    }
+    return *listeners_;
+  }
+
+  std::shared_ptr<Listeners> listeners_;
 };
 
 }  // namespace scrapline

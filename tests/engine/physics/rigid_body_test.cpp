@@ -132,6 +132,29 @@ TEST_F(PhysicsTest, ListenersMayRemoveEitherSideOfAContact) {
   EXPECT_EQ(counts.ended, 1);
 }
 
+// A pair's points are where the step left it, even when an earlier listener has moved one of its bodies since.
+TEST_F(PhysicsTest, AContactsPointsAreWhereTheStepLeftThem) {
+  AddFloor();
+  RigidBody& first = AddBox("First", {-2, 0.5F}, {1, 1});
+  RigidBody& second = AddBox("Second", {2, 0.5F}, {1, 1});
+  StepFor(500ms);
+
+  bool moved = false;
+  first.contactStayed.Connect(first, [&](const Contact&) {
+    if (std::exchange(moved, true)) return;
+    second.Object().SetPosition({2, 5});
+    ASSERT_FALSE(Physics::OverlapPoint({2, 0.5F}));
+  });
+  std::vector<float> heights;
+  second.contactStayed.Connect(second, [&](const Contact& contact) {
+    for (const Vec2 point : contact.points) heights.push_back(point.y);
+  });
+  StepFrames();
+  ASSERT_TRUE(moved);
+  ASSERT_FALSE(heights.empty());
+  for (const float height : heights) EXPECT_NEAR(height, 0, 0.05);
+}
+
 TEST_F(PhysicsTest, ASceneLeftFromWithinAContactTakesItsTasksTweensAndBodiesAlong) {
   Templates::Register("Next", [](GameObject&) {});
   RigidBody& lift = AddBox("Lift", {0, 0}, {4, 1}, BodyType::Kinematic);

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <memory>
 
 #include "engine/tasks/waits.h"
 #include "support/world_test.h"
@@ -133,6 +136,25 @@ TEST_F(TaskTest, ListenersEndWithTheirOwnerAndSurviveEachOthersFailures) {
   signal.Emit(2);
   EXPECT_THAT(heard, ElementsAre(-1, 1, 2));
   EXPECT_EQ(log.TakeErrors().size(), 1U);
+}
+
+// An emission goes over the listeners that it started with, whatever they do to the signal meanwhile.
+TEST_F(TaskTest, ListenersMayChangeOrDestroyTheSignalThatCallsThem) {
+  auto signal = std::make_unique<Signal<int>>();
+  std::vector<std::string> heard;
+  Subscription second;
+  signal->Connect({}, [&](int value) {
+    heard.push_back(fmt::format("first {}", value));
+    if (value == 1) second.Disconnect();
+    if (value == 1) signal->Connect({}, [&](int later) { heard.push_back(fmt::format("late {}", later)); });
+    if (value == 3) signal.reset();
+  });
+  second = signal->Connect({}, [&](int value) { heard.push_back(fmt::format("second {}", value)); });
+  signal->Connect({}, [&](int value) { heard.push_back(fmt::format("third {}", value)); });
+  signal->Emit(1);
+  signal->Emit(2);
+  signal->Emit(3);
+  EXPECT_THAT(heard, ElementsAre("first 1", "third 1", "first 2", "third 2", "late 2", "first 3", "third 3", "late 3"));
 }
 
 }  // namespace
