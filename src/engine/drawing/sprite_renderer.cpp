@@ -32,7 +32,8 @@ Rect SpriteRenderer::Bounds() const { return BoxAround(Object().ToWorld() * Flip
 
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
-  mesh_.Clear();
+  // Each way below sets the texture, which is left alone here so that the same one is not let go and taken again.
+  mesh_.vertices.clear();
   if (ownPixels) {
     mesh_.texture = ownPixels->Page();
     mesh_.AddRect(Area(), ownPixels->Uv());

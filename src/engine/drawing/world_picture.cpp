@@ -231,9 +231,11 @@ class DrawingOrder : public FrameSystem {
   void HandOn(const Visit& last) {
     const std::size_t first = entries_.size();
     for (std::size_t i = last.first; i < last.end; ++i) entries_.push_back(std::move(lastEntries_[i]));
-    for (const Visit* visit = &last; visit < &last + last.visits; ++visit) {
-      visits_.push_back({visit->object, visit->stamp, visit->first - last.first + first,
-                         visit->end - last.first + first, visit->visits});
+    const auto handedOn = static_cast<std::ptrdiff_t>(visits_.size());
+    visits_.insert(visits_.end(), &last, &last + last.visits);
+    for (auto visit = visits_.begin() + handedOn; visit != visits_.end(); ++visit) {
+      visit->first = visit->first - last.first + first;
+      visit->end = visit->end - last.first + first;
     }
   }
 
@@ -252,9 +254,13 @@ class DrawingOrder : public FrameSystem {
     }
     keys_.clear();
     for (const Entry& entry : entries_) keys_.push_back(Pack(entry.place));
-    if (std::is_sorted(keys_.begin(), keys_.end())) return;
-    std::sort(keys_.begin(), keys_.end());
-    for (std::size_t i = 0; i < keys_.size(); ++i) backToFront_[i] = &entries_[RankOf(keys_[i])];
+    // Mostly the places of the last frame, and then their order is too.
+    if (keys_ != lastKeys_) {
+      std::swap(keys_, lastKeys_);
+      sortedKeys_ = lastKeys_;
+      std::sort(sortedKeys_.begin(), sortedKeys_.end());
+    }
+    for (std::size_t i = 0; i < sortedKeys_.size(); ++i) backToFront_[i] = &entries_[RankOf(sortedKeys_[i])];
   }
 
   std::vector<Entry> entries_;  // the top list, in the order of the hierarchy
@@ -264,6 +270,8 @@ class DrawingOrder : public FrameSystem {
   SpareLists spare_;
   Sorter sorter_;
   std::vector<std::uint64_t> keys_;
+  std::vector<std::uint64_t> lastKeys_;  // the top list's places when it was last sorted, in the hierarchy's order
+  std::vector<std::uint64_t> sortedKeys_;
   std::vector<const Entry*> backToFront_;
 };
 
