@@ -197,6 +197,14 @@ TEST_F(WorldPictureTest, EachChangeToTheHierarchyShowsInTheNextPicture) {
   }
 }
 
+TEST_F(WorldPictureTest, EachSpriteShowsOnlyItsOwnRectangle) {
+  GameObject::Create("wide").AddComponent<SpriteRenderer>(Sprite::FromBitmap("wide", Bitmap(64, 32, kRed), 16));
+  AddSquare(kGreen).Object().SetPosition({3, 0});
+  EXPECT_EQ(Shown({1.5F, 0}), kRed);
+  EXPECT_EQ(Shown({3, 0}), kGreen);
+  EXPECT_EQ(Shown({4.5F, 0}), Rgba8::From(Camera::kDefaultBackground));
+}
+
 TEST_F(WorldPictureTest, AClippedSpriteShowsOnlyInsideItsClip) {
   SpriteRenderer& red = AddSquare(kRed);
   AddSquare(kGreen, -1);
