@@ -110,9 +110,9 @@ std::uint64_t Pack(const Place& place) {
 
 std::size_t RankOf(std::uint64_t packed) { return packed & (kMaxEntries - 1); }
 
-// Orders change without notice, so they are sorted in every frame. An entry is large and a list mostly sorted already,
-// so its places are read once and sorted on their own, each packed into one number; then each entry of a list that
-// was out of order moves twice.
+// Sorts the members of sorting groups in place. Orders change without notice, so they are sorted in every frame. An
+// entry is large and a list mostly sorted already, so its places are read once and sorted on their own, each packed
+// into one number; then each entry of a list that was out of order moves twice.
 class Sorter {
  public:
   void Sort(std::vector<Entry>& entries) {
