@@ -128,7 +128,9 @@ class Sorter {
         std::sort(entries.begin(), entries.end(), isBehind);
       }
     }
-    for (Entry& entry : entries) Sort(entry.members);
+    for (Entry& entry : entries) {
+      if (!entry.members.empty()) Sort(entry.members);
+    }
   }
 
  private:
@@ -245,7 +247,7 @@ class DrawingOrder : public FrameSystem {
       Entry& entry = entries_[i];
       entry.place = {entry.sorted->sortingLayer, entry.sorted->sortingOrder, static_cast<int>(i)};
       backToFront_.push_back(&entry);
-      sorter_.Sort(entry.members);
+      if (!entry.members.empty()) sorter_.Sort(entry.members);
     }
     if (entries_.size() >= kMaxEntries) {
       std::sort(backToFront_.begin(), backToFront_.end(),
