@@ -100,12 +100,12 @@ TEST_F(WorldPictureTest, ASortingGroupTakesOnePlaceForItsMembers) {
 
 // Squares of one scene, told apart by their textures.
 struct Named {
-  std::vector<std::pair<std::string, const SpriteRenderer*>> squares;
+  std::vector<std::pair<std::string, TextureRef>> squares;  // the textures, which outlive squares that are destroyed
 
   SpriteRenderer& Add(std::string name, int order, GameObject& parent) {
     SpriteRenderer& square =
         parent.AddChild(name).AddComponent<SpriteRenderer>(Sprite::FromBitmap(name, Bitmap(32, 32, kRed), 16), order);
-    squares.emplace_back(std::move(name), &square);
+    squares.emplace_back(std::move(name), square.sprite->texture);
     return square;
   }
 
@@ -114,8 +114,8 @@ struct Named {
     DrawWorld(list);
     std::vector<std::string> drawn;
     for (const DrawList::Batch& batch : list.Batches().subspan(1)) {  // after the background
-      for (const auto& [name, square] : squares) {
-        if (square->sprite->texture == batch.texture) drawn.push_back(name);
+      for (const auto& [name, texture] : squares) {
+        if (texture == batch.texture) drawn.push_back(name);
       }
     }
     return drawn;
