@@ -43,6 +43,13 @@ class DrawList {
   void Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld = {},
            Color tint = kWhite, Blend blend = Blend::Normal);
 
+  // An empty mesh for a drawable to build its triangles in just before it adds them, good until the next call. Kept by
+  // the list, so that building allocates nothing and writes to memory that the last drawable has just used.
+  Mesh& ScratchMesh() {
+    scratch_.Clear();
+    return scratch_;
+  }
+
   // Until the matching `PopClip`, only what lies within `area` (world units) and the clips before it shows.
   void PushClip(Rect area);
   void PopClip();
@@ -68,6 +75,7 @@ class DrawList {
   std::vector<Batch> batches_;  // those beyond `batchCount_` are kept for their memory
   std::size_t batchCount_ = 0;
   std::vector<ScreenVertex> incoming_;
+  Mesh scratch_;
 };
 
 }  // namespace scrapline

@@ -63,13 +63,15 @@ void Mesh::Clear() {
 }
 
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-  // Copied first, since a corner may be one of this mesh's own vertices, which the room made below would move. Meshes
-  // are made again in every frame, a quad at a time, so this stays clear of the general insertion.
-  const std::array<Vertex, 4> corners{a, b, c, d};
+  // Meshes are made again in every frame, a quad at a time, so this stays clear of the general insertion. A corner may
+  // be one of this mesh's own vertices, which making room would move, so they are copied first when room is made.
   if (vertices.capacity() - vertices.size() < kVerticesPerQuad) {
+    const std::array<Vertex, 4> corners{a, b, c, d};
     vertices.reserve(std::max(vertices.size() + kVerticesPerQuad, vertices.capacity() * 2));
+    AddQuad(corners[0], corners[1], corners[2], corners[3]);
+    return;
   }
-  for (const std::size_t corner : {0, 1, 2, 2, 3, 0}) vertices.push_back(corners[corner]);
+  for (const Vertex* corner : {&a, &b, &c, &c, &d, &a}) vertices.push_back(*corner);
 }
 
 void Mesh::AddRect(Rect area, Rect uv, Color color) {

@@ -32,19 +32,19 @@ Rect SpriteRenderer::Bounds() const { return BoxAround(Object().ToWorld() * Flip
 
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
-  mesh_.Clear();
+  Mesh& mesh = list.ScratchMesh();
   if (ownPixels) {
-    mesh_.texture = ownPixels->Page();
-    mesh_.AddRect(Area(), ownPixels->Uv());
+    mesh.texture = ownPixels->Page();
+    mesh.AddRect(Area(), ownPixels->Uv());
   } else if (drawMode == SpriteDrawMode::Sliced) {
-    mesh_.AddSliced(*sprite, Area(), 1 / sprite->pixelsPerUnit);
+    mesh.AddSliced(*sprite, Area(), 1 / sprite->pixelsPerUnit);
   } else if (drawMode == SpriteDrawMode::Tiled) {
-    mesh_.AddTiled(*sprite, Area(), sprite->WorldSize(), tileOffset);
+    mesh.AddTiled(*sprite, Area(), sprite->WorldSize(), tileOffset);
   } else {
-    mesh_.AddSprite(*sprite, Area());
+    mesh.AddSprite(*sprite, Area());
   }
   if (clip) list.PushClip(*clip);
-  list.Add(mesh_, Object().ToWorld() * Flip(), color, blend);
+  list.Add(mesh, Object().ToWorld() * Flip(), color, blend);
   if (clip) list.PopClip();
 }
 

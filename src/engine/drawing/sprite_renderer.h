@@ -39,8 +39,6 @@ class SpriteRenderer : public Drawable {
  private:
   Rect Area() const;
   Affine Flip() const;
-
-  Mesh mesh_;
 };
 
 }  // namespace scrapline

@@ -66,33 +66,53 @@ Entry& Append(std::vector<Entry>& entries, Sorted& sorted, Drawable* drawable) {
   return entry;
 }
 
-void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& spare) {
-  std::vector<Entry>* entries = &outer;
-  const auto& components = object.Components();
-  // The object's first sorting group decides, and only while it is active.
-  for (const auto& component : components) {
+// Where the object's drawables and descendants go: into the list of its first sorting group, made here, while that
+// group is active; else into `outer`.
+std::vector<Entry>& ListFor(const GameObject& object, std::vector<Entry>& outer, SpareLists& spare) {
+  for (const auto& component : object.Components()) {
     Sorted* const group = component->AsSorted();
     if (!group || group->AsDrawable()) continue;
-    if (group->IsActiveAndEnabled()) {
-      Entry& entry = Append(outer, *group, nullptr);
-      entry.members = spare.Take();
-      entries = &entry.members;
-    }
-    break;
+    if (!group->IsActiveAndEnabled()) break;
+    Entry& entry = Append(outer, *group, nullptr);
+    entry.members = spare.Take();
+    return entry.members;
   }
-  for (const auto& component : components) {
+  return outer;
+}
+
+void AppendDrawables(const GameObject& object, std::vector<Entry>& entries) {
+  for (const auto& component : object.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     Sorted* const sorted = component->AsSorted();
-    if (Drawable* const drawable = sorted ? sorted->AsDrawable() : nullptr) Append(*entries, *drawable, drawable);
-  }
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    if (object.Child(i).ActiveSelf()) Collect(object.Child(i), *entries, spare);
+    if (Drawable* const drawable = sorted ? sorted->AsDrawable() : nullptr) Append(entries, *drawable, drawable);
   }
 }
 
-// Orders change without notice, so they are sorted in every frame. An entry is large and a list mostly sorted already,
-// so its places are read once and sorted on their own, each packed into one number; then each entry of a list that
-// was out of order moves twice.
+void Collect(const GameObject& object, std::vector<Entry>& outer, SpareLists& spare) {
+  std::vector<Entry>& entries = ListFor(object, outer, spare);
+  AppendDrawables(object, entries);
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).ActiveSelf()) Collect(object.Child(i), entries, spare);
+  }
+}
+
+// The ranks of a list are 0 up to its size, so below this they fit in the low bits of a packed place.
+constexpr int kRankBits = 24;
+constexpr std::size_t kMaxEntries = std::size_t{1} << kRankBits;
+
+// Packed places compare as the places do: layer, then order, then rank.
+std::uint64_t Pack(const Place& place) {
+  const auto layer = static_cast<std::uint8_t>(place.layer);
+  const std::uint32_t order = static_cast<std::uint32_t>(place.order) ^ 0x80000000U;  // keeps negatives below
+  return (std::uint64_t{layer} << 56) | (std::uint64_t{order} << kRankBits) |
+         static_cast<std::uint64_t>(place.rankInHierarchy);
+}
+
+std::size_t RankOf(std::uint64_t packed) { return packed & (kMaxEntries - 1); }
+
+// Sorts the members of sorting groups in place. Orders change without notice, so they are sorted in every frame. An
+// entry is large and a list mostly sorted already, so its places are read once and sorted on their own, each packed
+// into one number; then each entry of a list that was out of order moves twice.
 class Sorter {
  public:
   void Sort(std::vector<Entry>& entries) {
@@ -108,22 +128,12 @@ class Sorter {
         std::sort(entries.begin(), entries.end(), isBehind);
       }
     }
-    for (Entry& entry : entries) Sort(entry.members);
+    for (Entry& entry : entries) {
+      if (!entry.members.empty()) Sort(entry.members);
+    }
   }
 
  private:
-  // The ranks of a list are 0 up to its size, so below this they fit in the low bits of a packed place.
-  static constexpr int kRankBits = 24;
-  static constexpr std::size_t kMaxEntries = std::size_t{1} << kRankBits;
-
-  // Packed places compare as the places do: layer, then order, then rank.
-  static std::uint64_t Pack(const Place& place) {
-    const auto layer = static_cast<std::uint8_t>(place.layer);
-    const std::uint32_t order = static_cast<std::uint32_t>(place.order) ^ 0x80000000U;  // keeps negatives below
-    return (std::uint64_t{layer} << 56) | (std::uint64_t{order} << kRankBits) |
-           static_cast<std::uint64_t>(place.rankInHierarchy);
-  }
-
   void Reorder(std::vector<Entry>& entries) {
     keys_.clear();
     indexOfRank_.resize(entries.size());
@@ -133,9 +143,7 @@ class Sorter {
     }
     std::sort(keys_.begin(), keys_.end());
     moved_.clear();
-    for (const std::uint64_t key : keys_) {
-      moved_.push_back(std::move(entries[indexOfRank_[key & (kMaxEntries - 1)]]));
-    }
+    for (const std::uint64_t key : keys_) moved_.push_back(std::move(entries[indexOfRank_[RankOf(key)]]));
     std::move(moved_.begin(), moved_.end(), entries.begin());
     moved_.clear();
   }
@@ -145,25 +153,128 @@ class Sorter {
   std::vector<Entry> moved_;  // empty between calls, kept for its memory
 };
 
-// The world's drawables, collected again only when the hierarchy has changed.
+// The world's drawables. The top list stays in the order of the hierarchy, so that each object's part of it is one
+// run, and is gathered again only for the objects that have changed since: an object whose content stamp is the same
+// hands on its run as it is. A sorting group's members are one entry of the top list, so they go along with it.
 class DrawingOrder : public FrameSystem {
  public:
-  const std::vector<Entry>& BackToFront() {
+  const std::vector<const Entry*>& BackToFront() {
     const WorkSpan span(kOrderWork);
-    Scene& scene = Scene::Current();
-    if (std::exchange(version_, scene.HierarchyVersion()) != scene.HierarchyVersion()) {
-      spare_.Recycle(entries_);
-      Collect(scene.Top(), entries_, spare_);
+    const GameObject& top = Scene::Current().Top();
+    if (visits_.empty() || visits_.front().object != &top || visits_.front().stamp != top.ContentStamp()) {
+      Regather(top);
     }
-    sorter_.Sort(entries_);
-    return entries_;
+    SortTopList();
+    return backToFront_;
   }
 
  private:
-  std::uint64_t version_ = 0;
-  std::vector<Entry> entries_;
+  // What an object gave the top list at the last gathering: its run of entries, and how many visits, its own first,
+  // were made to it and to those below it that gave the top list entries of their own.
+  struct Visit {
+    const GameObject* object;  // only compared, since it may have gone
+    std::uint64_t stamp;
+    std::size_t first;
+    std::size_t end;
+    std::size_t visits;
+  };
+
+  // How many of an object's earlier children are passed over in looking for one of the present ones. Beyond that a
+  // child that has moved up among its siblings is gathered afresh, which costs time, but never a wrong picture.
+  static constexpr int kSiblingsLookedAt = 4;
+
+  void Regather(const GameObject& top) {
+    std::swap(entries_, lastEntries_);
+    std::swap(visits_, lastVisits_);
+    entries_.clear();
+    visits_.clear();
+    Gather(top, lastVisits_.empty() ? nullptr : &lastVisits_.front());
+    spare_.Recycle(lastEntries_);
+    lastVisits_.clear();
+  }
+
+  // `last` is the object's visit at the last gathering, or null.
+  void Gather(const GameObject& object, const Visit* last) {
+    if (last && last->object == &object && last->stamp == object.ContentStamp()) {
+      HandOn(*last);
+      return;
+    }
+    const std::size_t at = visits_.size();
+    visits_.push_back({&object, object.ContentStamp(), entries_.size(), 0, 0});
+    std::vector<Entry>& list = ListFor(object, entries_, spare_);
+    AppendDrawables(object, list);
+    const bool grouped = &list != &entries_;
+    const Visit* lastChild = last ? last + 1 : nullptr;
+    const Visit* const lastEnd = last ? last + last->visits : nullptr;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+      const GameObject& child = object.Child(i);
+      if (!child.ActiveSelf()) continue;
+      if (grouped) {
+        Collect(child, list, spare_);
+        continue;
+      }
+      const Visit* const match = Find(child, lastChild, lastEnd);
+      Gather(child, match);
+      if (match) lastChild = match + match->visits;
+    }
+    visits_[at].end = entries_.size();
+    visits_[at].visits = visits_.size() - at;
+  }
+
+  // The visit to `child` among the earlier children from `from` on, or null.
+  static const Visit* Find(const GameObject& child, const Visit* from, const Visit* end) {
+    for (int looked = 0; from && from < end && looked < kSiblingsLookedAt; ++looked, from += from->visits) {
+      if (from->object == &child) return from;
+    }
+    return nullptr;
+  }
+
+  // Moves an unchanged object's run, and its visits, over from the last gathering.
+  void HandOn(const Visit& last) {
+    const std::size_t first = entries_.size();
+    for (std::size_t i = last.first; i < last.end; ++i) entries_.push_back(std::move(lastEntries_[i]));
+    const auto handedOn = static_cast<std::ptrdiff_t>(visits_.size());
+    visits_.insert(visits_.end(), &last, &last + last.visits);
+    for (auto visit = visits_.begin() + handedOn; visit != visits_.end(); ++visit) {
+      visit->first = visit->first - last.first + first;
+      visit->end = visit->end - last.first + first;
+    }
+  }
+
+  void SortTopList() {
+    backToFront_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      Entry& entry = entries_[i];
+      entry.place = {entry.sorted->sortingLayer, entry.sorted->sortingOrder, static_cast<int>(i)};
+      backToFront_.push_back(&entry);
+      if (!entry.members.empty()) sorter_.Sort(entry.members);
+    }
+    if (entries_.size() >= kMaxEntries) {
+      std::sort(backToFront_.begin(), backToFront_.end(),
+                [](const Entry* a, const Entry* b) { return a->place < b->place; });
+      return;
+    }
+    keys_.clear();
+    for (const Entry& entry : entries_) keys_.push_back(Pack(entry.place));
+    // Mostly the places of the last frame, and then their order is too.
+    if (keys_ != lastKeys_) {
+      std::swap(keys_, lastKeys_);
+      sortedKeys_ = lastKeys_;
+      std::sort(sortedKeys_.begin(), sortedKeys_.end());
+    }
+    for (std::size_t i = 0; i < sortedKeys_.size(); ++i) backToFront_[i] = &entries_[RankOf(sortedKeys_[i])];
+  }
+
+  std::vector<Entry> entries_;  // the top list, in the order of the hierarchy
+  std::vector<Visit> visits_;
+  std::vector<Entry> lastEntries_;  // those two from the last gathering, while gathering
+  std::vector<Visit> lastVisits_;
   SpareLists spare_;
   Sorter sorter_;
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint64_t> lastKeys_;  // the top list's places when it was last sorted, in the hierarchy's order
+  std::vector<std::uint64_t> sortedKeys_;
+  std::vector<const Entry*> backToFront_;
 };
 
 // The meshes that each picture makes again, kept so that making them allocates nothing.
@@ -228,9 +339,9 @@ void DrawWorld(DrawList& list) {
   background.AddRect(steady, camera ? camera->backgroundColor : Camera::kDefaultBackground);
   list.Add(background);
 
-  for (const Entry& entry : World::System<DrawingOrder>().BackToFront()) {
-    list.SetView(entry.sorted->sortingLayer == SortingLayer::Default ? shaken : steady);
-    Draw(entry, list);
+  for (const Entry* entry : World::System<DrawingOrder>().BackToFront()) {
+    list.SetView(entry->sorted->sortingLayer == SortingLayer::Default ? shaken : steady);
+    Draw(*entry, list);
   }
 }
 

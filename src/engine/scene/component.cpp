@@ -32,6 +32,7 @@ void Component::FollowActivation() {
   if (shouldRun == running_) return;
   running_ = shouldRun;
   Scene::Current().NoteHierarchyChange();
+  object_->NoteContentChange();
   if (running_ && !started_) Scene::Current().starting_.emplace_back(this);
   RunGuarded(running_ ? &Component::OnEnable : &Component::OnDisable);
 }

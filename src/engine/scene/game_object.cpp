@@ -151,6 +151,12 @@ std::unique_ptr<GameObject> GameObject::LeaveParent() {
 // Up to the scene's top. A parent that is being destroyed is still whole while its children leave it.
 void GameObject::NoteTreeChange() {
   for (GameObject* object = this; object; object = object->parent_) ++object->treeVersion_;
+  NoteContentChange();
+}
+
+void GameObject::NoteContentChange() {
+  const std::uint64_t stamp = ++lastContentStamp_;
+  for (GameObject* object = this; object; object = object->parent_) object->contentStamp_ = stamp;
 }
 
 bool GameObject::IsInside(const GameObject& ancestor) const {

@@ -82,6 +82,10 @@ class GameObject : public Owner {
   // Grows whenever, here or below, an object or component comes, goes or moves, or an object is switched on or off by
   // its own flag. So what a walk of the tree finds stays the same while this does.
   std::uint64_t TreeVersion() const { return treeVersion_; }
+  // New whenever, here or below, what the tree version counts happens, or a component starts or stops running (see
+  // `IsActiveAndEnabled`). Each is drawn from one count for all objects, and a new object takes one too, so a stamp
+  // that is still the same also tells that it is the same object, not a later one at the same address.
+  std::uint64_t ContentStamp() const { return contentStamp_; }
 
   // Visits itself and its descendants, parents first. The visitor must not change the hierarchy.
   template <class Visitor>
@@ -174,6 +178,7 @@ class GameObject : public Owner {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
  private:
+  friend class Component;
   friend class Scene;
   friend class Templates;
 
@@ -188,11 +193,13 @@ class GameObject : public Owner {
   std::unique_ptr<GameObject> LeaveParent();
   void MarkPlaceStale();
   void NoteTreeChange();
+  void NoteContentChange();
   const Affine& RefreshPlace() const;
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
   static inline std::uint64_t placeChanges_ = 0;
   static inline std::uint64_t activeSelfChanges_ = 0;
+  static inline std::uint64_t lastContentStamp_ = 0;
 
   std::string name_;
   std::string tag_;
@@ -202,6 +209,7 @@ class GameObject : public Owner {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t treeVersion_ = 0;
+  std::uint64_t contentStamp_ = ++lastContentStamp_;
 
   Vec2 anchorPoint_;
   Vec2 anchoredPosition_;

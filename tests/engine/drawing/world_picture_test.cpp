@@ -1,5 +1,10 @@
 #include "engine/drawing/world_picture.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/drawing/window_renderer.h"
 #include "platform/device/files.h"
@@ -91,6 +96,113 @@ TEST_F(WorldPictureTest, ASortingGroupTakesOnePlaceForItsMembers) {
   lower.sortingOrder = 15;
   AddSquare(kRed, 100, &lower.Object());
   EXPECT_EQ(Shown(), kBlue);
+}
+
+// Squares of one scene, told apart by their textures.
+struct Named {
+  std::vector<std::pair<std::string, TextureRef>> squares;  // the textures, which outlive squares that are destroyed
+
+  SpriteRenderer& Add(std::string name, int order, GameObject& parent) {
+    SpriteRenderer& square =
+        parent.AddChild(name).AddComponent<SpriteRenderer>(Sprite::FromBitmap(name, Bitmap(32, 32, kRed), 16), order);
+    squares.emplace_back(std::move(name), square.sprite->texture);
+    return square;
+  }
+
+  std::vector<std::string> BackToFront() const {
+    DrawList list;
+    DrawWorld(list);
+    std::vector<std::string> drawn;
+    for (const DrawList::Batch& batch : list.Batches().subspan(1)) {  // after the background
+      for (const auto& [name, texture] : squares) {
+        if (texture == batch.texture) drawn.push_back(name);
+      }
+    }
+    return drawn;
+  }
+};
+
+// Only the objects that changed are gathered again, so each change must show as it would in a scene gathered afresh.
+TEST_F(WorldPictureTest, EachChangeToTheHierarchyShowsInTheNextPicture) {
+  struct Scene {
+    Named named;
+    SpriteRenderer* a;
+    SpriteRenderer* b;
+    SpriteRenderer* b1;
+    SortingGroup* g;
+    SpriteRenderer* g1;
+    SpriteRenderer* g2;
+    SpriteRenderer* c;
+  };
+  struct Case {
+    std::string change;
+    std::function<void(Scene&)> make;
+    std::vector<std::string> backToFront;
+  };
+  const std::vector<Case> cases{
+      {"a drawable is switched off", [](Scene& s) { s.b1->SetEnabled(false); }, {"a", "b", "g2", "g1", "c"}},
+      {"an object is switched off", [](Scene& s) { s.b->Object().SetActive(false); }, {"a", "g2", "g1", "c"}},
+      {"an object comes in under another",
+       [](Scene& s) { s.named.Add("d", 0, s.b->Object()); },
+       {"a", "b", "b1", "d", "g2", "g1", "c"}},
+      {"an object moves to another parent",
+       [](Scene& s) { s.b1->Object().SetParent(&s.c->Object()); },
+       {"a", "b", "g2", "g1", "c", "b1"}},
+      {"an object moves among its siblings",
+       [](Scene& s) { s.c->Object().SetSiblingIndex(0); },
+       {"c", "a", "b", "b1", "g2", "g1"}},
+      {"a group's member is switched off", [](Scene& s) { s.g1->SetEnabled(false); }, {"a", "b", "b1", "g2", "c"}},
+      {"a group is switched off", [](Scene& s) { s.g->SetEnabled(false); }, {"a", "b", "b1", "g2", "c", "g1"}},
+      {"a group gains a member",
+       [](Scene& s) { s.named.Add("e", 1, s.g->Object()); },
+       {"a", "b", "b1", "g2", "e", "g1", "c"}},
+      {"an object changes after a run before it has grown",
+       [](Scene& s) {
+         s.named.Add("d", 0, s.b->Object());
+         s.named.BackToFront();
+         s.g2->SetEnabled(false);
+       },
+       {"a", "b", "b1", "d", "g1", "c"}},
+      {"a drawable is removed",
+       [](Scene& s) {
+         s.b->DestroyComponent();
+         StepFrames();
+       },
+       {"a", "b1", "g2", "g1", "c"}},
+      {"the first objects are destroyed",
+       [](Scene& s) {
+         s.a->Object().Destroy();
+         s.b->Object().Destroy();
+         StepFrames();
+       },
+       {"g2", "g1", "c"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    GameObject& root = GameObject::Create("root");
+    Scene scene;
+    scene.a = &scene.named.Add("a", 0, root);
+    scene.b = &scene.named.Add("b", 0, root);
+    scene.b1 = &scene.named.Add("b1", 0, scene.b->Object());
+    scene.g = &root.AddChild("g").AddComponent<SortingGroup>();
+    scene.g1 = &scene.named.Add("g1", 5, scene.g->Object());
+    scene.g2 = &scene.named.Add("g2", 0, scene.g->Object());
+    scene.c = &scene.named.Add("c", 0, root);
+    ASSERT_EQ(scene.named.BackToFront(), (std::vector<std::string>{"a", "b", "b1", "g2", "g1", "c"}));
+
+    each.make(scene);
+    EXPECT_EQ(scene.named.BackToFront(), each.backToFront);
+    root.Destroy();
+    StepFrames();
+  }
+}
+
+TEST_F(WorldPictureTest, EachSpriteShowsOnlyItsOwnRectangle) {
+  GameObject::Create("wide").AddComponent<SpriteRenderer>(Sprite::FromBitmap("wide", Bitmap(64, 32, kRed), 16));
+  AddSquare(kGreen).Object().SetPosition({3, 0});
+  EXPECT_EQ(Shown({1.5F, 0}), kRed);
+  EXPECT_EQ(Shown({3, 0}), kGreen);
+  EXPECT_EQ(Shown({4.5F, 0}), Rgba8::From(Camera::kDefaultBackground));
 }
 
 TEST_F(WorldPictureTest, AClippedSpriteShowsOnlyInsideItsClip) {
