@@ -28,6 +28,7 @@ class StampShape {
 
   // Does the one-off work that the first cut would otherwise do.
   void Prepare() const;
+  bool IsPrepared() const { return IsEmpty() || !field_->distances.empty(); }
 
   // The box around the outline.
   Rect Bounds() const;

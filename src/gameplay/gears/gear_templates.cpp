@@ -13,4 +13,13 @@ void RegisterGearTemplates() {
   RegisterUfoTemplates();
 }
 
+std::vector<StampShape> PrepareGearStamps() {
+  std::vector<StampShape> shapes;
+  for (const std::string_view sprite : kStampSprites) {
+    shapes.push_back(StampShape::FromSprite(GearSprite(sprite)));
+    shapes.back().Prepare();
+  }
+  return shapes;
+}
+
 }  // namespace scrapline

@@ -14,6 +14,7 @@
 
 #include "base/big_number.h"
 #include "core/rules/run_state.h"
+#include "engine/destructible/stamp_shape.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/tasks/task.h"
@@ -139,6 +140,8 @@ class GameManager : public Component, public RunState {
   Handle<FloatingNumbers> playerDmg;
   Handle<FloatingNumbers> itemDmg;
   Handle<FloatingNumbers> expAmount;
+  // Kept while the run lasts, for the gears built in it to share.
+  std::vector<StampShape> preparedStamps;
 
  private:
   using Looks = std::vector<const DestObjData*>;

@@ -67,6 +67,7 @@ GameManager& BuildGameScene(GameObject& root) {
   root.AddChild("PoolManager").AddComponent<PoolManager>();
 
   auto& run = root.AddChild("GameManager").AddComponent<GameManager>();
+  run.preparedStamps = PrepareGearStamps();
   run.wallArea = root.AddChild("WallArea");
   run.objArea = root.AddChild("ObjArea");
   run.conveyorArea = root.AddChild("ConveyorArea");

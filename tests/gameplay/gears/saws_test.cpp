@@ -1,6 +1,7 @@
 #include "engine/destructible/destructible_sprite.h"
 #include "gameplay/gears/circular_saw.h"
 #include "gameplay/gears/slicer.h"
+#include "gameplay/gears/templates/gear_kit.h"
 #include "support/gear_test.h"
 
 namespace scrapline {
@@ -104,6 +105,15 @@ TEST_F(SawTest, TeethAreAStarInsideThePicture) {
 }
 
 using SlicerTest = GearTest;
+
+// Preparing a cut shape takes milliseconds, which a blade's or a laser's first shot must not pay in the middle of a
+// run.
+TEST_F(SlicerTest, EveryGearsCutShapeIsPreparedBeforeTheRunStarts) {
+  StartEmptyRun();
+  for (const std::string_view sprite : kStampSprites) {
+    EXPECT_TRUE(StampShape::FromSprite(GearSprite(sprite)).IsPrepared()) << sprite;
+  }
+}
 
 TEST_F(SlicerTest, EachThrowsABladeThroughTheFarSideAndOutOfTheWorld) {
   ScaleHealth(100);

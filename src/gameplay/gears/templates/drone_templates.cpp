@@ -36,7 +36,7 @@ void BuildLaser(GameObject& object, const GearLook& look) {
 
   auto& laser = object.AddComponent<Drone_Laser>();
   laser.outline = {{-kHalfWidth, 0}, {kHalfWidth, 0}, {kHalfWidth, 0.3F}, {-kHalfWidth, 0.3F}};
-  SetStamp(laser, "Stamp_Laser");
+  SetStamp(laser, kLaserStamp);
 }
 
 }  // namespace

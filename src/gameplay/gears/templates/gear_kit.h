@@ -1,6 +1,7 @@
 // What the gears' templates share. Pictures move on child objects, so that a gear's own place stays the rules' affair.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,12 @@ GameObject& AddPoppingChild(GameObject& gear);
 AnimationState& AddEndlessAnimation(GameObject& object, Seconds length);
 // Specks that the object leaves behind as it moves.
 void AddTrail(GameObject& object, std::vector<Color> colors, float perSecond, float size);
+
+// The sprites whose outlines the gears' hits cut.
+inline constexpr std::string_view kSawStamp = "Stamp_Saw";
+inline constexpr std::string_view kSlicerStamp = "Stamp_Slicer";
+inline constexpr std::string_view kLaserStamp = "Stamp_Laser";
+inline constexpr std::array kStampSprites = {kSawStamp, kSlicerStamp, kLaserStamp};
 
 // Makes the gear's hits cut the outline of that sprite.
 void SetStamp(GearRoot& gear, std::string_view sprite);

@@ -27,7 +27,7 @@ void AddEmbers(GameObject& saw) {
 void BuildBeltSaw(GameObject& object, const GearLook& look) {
   object.AddComponent<SpriteRenderer>(GearSprite(look.Of("Saw")));
   if (look.IsUpgraded()) AddEmbers(object);
-  SetStamp(object.AddComponent<CircularSaw>(), "Stamp_Saw");
+  SetStamp(object.AddComponent<CircularSaw>(), kSawStamp);
 }
 
 void BuildSlicer(GameObject& object, const GearLook& look) {
@@ -61,7 +61,7 @@ void BuildFlyingSaw(GameObject& object, const GearLook& look) {
   auto& saw = object.AddComponent<Slicer_CircularSaw>();
   saw.separatedSprite = true;
   saw.sprite = underside;
-  SetStamp(saw, "Stamp_Slicer");
+  SetStamp(saw, kSlicerStamp);
 }
 
 }  // namespace
