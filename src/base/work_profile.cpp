@@ -18,6 +18,13 @@ State& Shared() {
   return state;
 }
 
+void Count(std::size_t kind, std::chrono::steady_clock::duration time) {
+  std::vector<WorkTally>& tallies = Shared().tallies;
+  if (tallies.size() <= kind) tallies.resize(kind + 1);
+  tallies[kind].milliseconds += std::chrono::duration<double, std::milli>(time).count();
+  ++tallies[kind].spans;
+}
+
 }  // namespace
 
 WorkKind::WorkKind(std::string name) {
@@ -41,6 +48,15 @@ void WorkProfile::Take(std::vector<WorkTally>& tallies) {
   std::fill(kept.begin(), kept.end(), WorkTally{});
 }
 
+void WorkProfile::Attribute(const WorkKind& kind, double milliseconds) {
+  WorkSpan* const span = Shared().innermost;
+  if (!enabled_ || !span) return;
+  const auto time = std::chrono::duration_cast<WorkSpan::Clock::duration>(
+      std::chrono::duration<double, std::milli>(std::max(0.0, milliseconds)));
+  span->inner_ += time;
+  Count(kind.Index(), time);
+}
+
 WorkSpan::WorkSpan(const WorkKind& kind) {
   if (!WorkProfile::enabled_) return;
   kind_ = kind.Index();
@@ -55,10 +71,8 @@ WorkSpan::~WorkSpan() {
   State& state = Shared();
   state.innermost = outer_;
   if (outer_) outer_->inner_ += whole;
-  if (state.tallies.size() <= kind_) state.tallies.resize(kind_ + 1);
-  WorkTally& tally = state.tallies[kind_];
-  tally.milliseconds += std::chrono::duration<double, std::milli>(whole - inner_).count();
-  ++tally.spans;
+  // Time attributed by another clock may come out a little longer than the span.
+  Count(kind_, std::max(whole - inner_, Clock::duration::zero()));
 }
 
 }  // namespace scrapline

@@ -39,6 +39,10 @@ class WorkProfile {
   // Refills `tallies` with what each kind, by index, has done since the last call, and starts again from nothing.
   static void Take(std::vector<WorkTally>& tallies);
 
+  // Counts `milliseconds` of the innermost open span as work of `kind`, as if a span of that kind had been open for
+  // them inside it: for a library that times the parts of a call on its own clock. Nothing without an open span.
+  static void Attribute(const WorkKind& kind, double milliseconds);
+
  private:
   friend class WorkSpan;
 
@@ -53,6 +57,7 @@ class WorkSpan {
   WorkSpan& operator=(const WorkSpan&) = delete;
 
  private:
+  friend class WorkProfile;
   using Clock = std::chrono::steady_clock;
 
   std::size_t kind_ = 0;

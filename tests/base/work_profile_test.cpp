@@ -42,6 +42,21 @@ TEST_F(WorkProfileTest, NestedSpansAreCountedOnceEach) {
   EXPECT_EQ(TallyOf(tallies, kInner).milliseconds, 0);
 }
 
+// Another clock's account of a span's parts moves that time from the span to the parts' kind.
+TEST_F(WorkProfileTest, AttributedTimeIsTakenFromTheOpenSpan) {
+  WorkProfile::Attribute(kInner, 5);  // with no span open, there is nothing to take it from
+  {
+    const WorkSpan outer(kOuter);
+    WorkProfile::Attribute(kInner, 2.5);
+  }
+  std::vector<WorkTally> tallies;
+  WorkProfile::Take(tallies);
+  EXPECT_EQ(TallyOf(tallies, kInner).milliseconds, 2.5);
+  EXPECT_EQ(TallyOf(tallies, kInner).spans, 1);
+  EXPECT_EQ(TallyOf(tallies, kOuter).milliseconds, 0);  // it was open for less than 2.5 ms
+  EXPECT_EQ(TallyOf(tallies, kOuter).spans, 1);
+}
+
 TEST_F(WorkProfileTest, CountsNothingWhileOff) {
   WorkProfile::SetEnabled(false);
   { const WorkSpan span(kOuter); }

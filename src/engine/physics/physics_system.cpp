@@ -13,7 +13,10 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
 const WorkKind kSyncWork("physics sync");  // the scene into the solver and back
-const WorkKind kSolverWork("solver");
+const WorkKind kSolverWork("solver");      // what the parts below leave: the broad phase at the start, and the rest
+const WorkKind kNarrowPhaseWork("solver: narrow phase");
+const WorkKind kIslandWork("solver: islands");  // with the broad phase that follows them
+const WorkKind kContinuousWork("solver: continuous");
 const WorkKind kContactWork("contacts");
 
 class SurfaceDrive : public b2ContactListener {
@@ -87,6 +90,12 @@ void PhysicsSystem::FixedStep() {
     const auto start = std::chrono::steady_clock::now();
     solver.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
     solverTime_ += std::chrono::steady_clock::now() - start;
+    if (WorkProfile::IsEnabled()) {
+      const b2Profile& parts = solver.GetProfile();
+      WorkProfile::Attribute(kNarrowPhaseWork, parts.collide);
+      WorkProfile::Attribute(kIslandWork, parts.solve);
+      WorkProfile::Attribute(kContinuousWork, parts.solveTOI);
+    }
   }
 
   ++bodyChanges_;
