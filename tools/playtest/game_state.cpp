@@ -106,6 +106,7 @@ const std::vector<GameState::Member>& GameState::Members() {
       {"popups", [](State) { return Popups(); }},
       {"buttons", [](State state) { return state.application_.IsPaused() ? json::array() : Buttons(); }},
       {"texts", [](State) -> json { return VisibleTexts(); }},
+      {"overflowingTexts", [](State) -> json { return OverflowingTexts(); }},
       {"run", [](State) { return RunSummary(); }},
       {"record", [](State) { return Record(); }},
       {"events", [](State state) -> json { return state.events_; }},

@@ -67,6 +67,17 @@ bool IsOnScreen(const CanvasItem& item) {
          (!item.clip || item.clip->Overlaps(bounds));
 }
 
+template <typename Keep>
+std::vector<std::string> TextsOnScreen(Keep keep) {
+  std::vector<std::string> texts;
+  for (const CanvasItem& item : AllItems()) {
+    const auto* text = dynamic_cast<const Text*>(item.rect->Parts().graphic);
+    if (!text || !text->Enabled() || item.alpha * text->color.a <= 0 || !IsOnScreen(item) || !keep(*text)) continue;
+    if (std::string shown = text->ShownText(); !shown.empty()) texts.push_back(std::move(shown));
+  }
+  return texts;
+}
+
 }  // namespace
 
 GameObject* UiHit::PressReceiver() const { return Receiver(*this, &PointerHandler::TakesPresses); }
@@ -94,13 +105,11 @@ std::vector<Button*> ReachableButtons() {
 }
 
 std::vector<std::string> VisibleTexts() {
-  std::vector<std::string> texts;
-  for (const CanvasItem& item : AllItems()) {
-    const auto* text = dynamic_cast<const Text*>(item.rect->Parts().graphic);
-    if (!text || !text->Enabled() || item.alpha * text->color.a <= 0 || !IsOnScreen(item)) continue;
-    if (std::string shown = text->ShownText(); !shown.empty()) texts.push_back(std::move(shown));
-  }
-  return texts;
+  return TextsOnScreen([](const Text&) { return true; });
+}
+
+std::vector<std::string> OverflowingTexts() {
+  return TextsOnScreen([](const Text& text) { return !text.Fits(); });
 }
 
 }  // namespace scrapline

@@ -36,5 +36,7 @@ std::vector<Button*> ReachableButtons();
 
 // The texts that are on screen, back to front and without markup, whether or not something covers them.
 std::vector<std::string> VisibleTexts();
+// Those of them that spill out of their rectangles, even at the smallest size that their styles allow.
+std::vector<std::string> OverflowingTexts();
 
 }  // namespace scrapline

@@ -28,6 +28,12 @@ std::string Text::ShownText() const {
   return ToUtf8(characters);
 }
 
+bool Text::Fits() const {
+  TextBlock laidOut = block_;
+  laidOut.SetBox(Transform().LocalRect());
+  return laidOut.Layout().fits;
+}
+
 float Text::ContentLength(Axis axis) const {
   // Rounded up, so that a box of this size never wraps or shrinks the text by a rounding error.
   return std::ceil(axis == Axis::Horizontal ? block_.PreferredSize().x : block_.PreferredSize(Transform().Size().x).y);

@@ -26,6 +26,8 @@ class Text : public Graphic {
   void SetVisibleCharacters(int count = TextBlock::kAllCharacters) { block_.SetVisibleCharacters(count); }
   // The visible characters, without markup.
   std::string ShownText() const;
+  // Whether the text, shrunk as far as its style lets it, stays inside its rectangle as that stands now.
+  bool Fits() const;
 
   float ContentLength(Axis axis) const override;
   void Draw(DrawList& list, float alpha) override;

@@ -58,9 +58,10 @@ GameObject& AddLock(GameObject& tab, const MenuEntry& entry, GameObject& toast) 
   return lock;
 }
 
-// A word above the navigation, shown for a moment by a tap on a locked menu.
-GameObject& AddLockedToast(GameObject& bar) {
-  GameObject& toast = AddPanel(bar, "LockedToast", Placement::At(Anchor::kTop, {0, 70}, {600, 84}), "pill");
+// A word in the middle of the screen, shown for a moment by a tap on a locked menu. It lies over the art: just above
+// the navigation it would hide the price on the button of the tab that is open.
+GameObject& AddLockedToast(GameObject& canvas) {
+  GameObject& toast = AddPanel(canvas, "LockedToast", Placement::Centered({}, {600, 84}), "pill");
   toast.AddComponent<CanvasGroup>().blocksRaycasts = false;
   AddTermText(toast, "Message", Placement::Fill({24, 8, 24, 8}), "", LabelStyle(30));
   toast.SetActive(false);
@@ -103,7 +104,7 @@ void AddNavigation(GameObject& canvas, UI_Lobby& lobby) {
   lobby.navTab = row.Object().AddComponent<TabGroup>();
   lobby.navTab->onSprite = UiSprite("nav_on");
   lobby.navTab->offSprite = UiSprite("nav_off");
-  GameObject& toast = AddLockedToast(bar);
+  GameObject& toast = AddLockedToast(canvas);
   for (const MenuEntry& entry : kMenus) AddMenuTab(lobby, entry, toast);
 }
 

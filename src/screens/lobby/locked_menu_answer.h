@@ -7,8 +7,8 @@
 
 namespace scrapline {
 
-// Answers a tap on a locked menu, whose own button takes none: a knock, a shake of its padlock, and a toast above the
-// navigation that says when it opens. Stands beside a Button that covers the whole locked tab.
+// Answers a tap on a locked menu, whose own button takes none: a knock, a shake of its padlock, and a toast in the
+// middle of the screen that says when it opens. Stands beside a Button that covers the whole locked tab.
 class LockedMenuAnswer : public Component {
  public:
   void OnClick() const;

@@ -73,6 +73,15 @@ TEST_F(GraphicTest, VisibleTextsFollowTheLanguageAndLeaveOutWhatCannotBeSeen) {
   EXPECT_THAT(VisibleTexts(), ElementsAre("Кристалл", "Lv.4"));
 }
 
+// A text that shrinks into its box is no fault; one that spills out even at its smallest size is.
+TEST_F(GraphicTest, OverflowingTextsAreThoseThatSpillOutAtTheirSmallestSize) {
+  const TextStyle shrinking{.size = 40, .minSize = 20};
+  AddText(canvas, "Roomy", Placement::Centered({0, 200}, {600, 80}), "Электроэнергия", shrinking);
+  AddText(canvas, "Shrunk", Placement::Centered({0, 0}, {200, 80}), "Самолётостроение", shrinking);
+  AddText(canvas, "Spilling", Placement::Centered({0, -200}, {60, 30}), "Энергосбережение", shrinking);
+  EXPECT_THAT(OverflowingTexts(), ElementsAre("Энергосбережение"));
+}
+
 TEST_F(GraphicTest, ABurstDeliversEveryParticleThoughItIsHiddenAndLosesItsTarget) {
   auto& burst = AddRect(canvas, "Burst", {}).AddComponent<UiParticleBurst>();
   burst.attractor = AddRect(canvas, "Purse", {});

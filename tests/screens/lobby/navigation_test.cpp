@@ -65,11 +65,25 @@ TEST_F(NavigationTest, ATapOnALockedTabKnocksShakesAndSaysWhenItOpens) {
   EXPECT_NE(padlock.LocalPosition().x, 0);
   EXPECT_THAT(VisibleTexts(), Contains("Abilities open at Stage 1-3!"));
   EXPECT_TRUE(Lobby().fragmentStage->ActiveSelf());
-  EXPECT_TRUE(CanTap("enterBtn")) << "the word lies over it and lets taps through";
+  EXPECT_TRUE(CanTap("enterBtn"));
 
   StepFor(2500ms);
   EXPECT_EQ(padlock.LocalPosition().x, 0);
   EXPECT_THAT(VisibleTexts(), Not(Contains("Abilities open at Stage 1-3!")));
+}
+
+// The word says when another tab opens; it must not hide what the open one offers and costs.
+TEST_F(NavigationTest, TheWordOfALockedTabLeavesTheOpenTabsButtonInSight) {
+  SetProgress(0, 1, 0);
+  OpenLobby();
+  const auto bounds = [](std::string_view name) { return RectTransform::Of(*GameObject::Find(name)).WorldBounds(); };
+  for (const auto& [tab, button] : {std::pair{"tabStage", "enterBtn"}, {"tabUpgrade", "pullBtn"}}) {
+    Press(tab);
+    Tap("lockedAbilityCard");
+    StepFor(300ms);
+    EXPECT_FALSE(bounds("LockedToast").Overlaps(bounds(button))) << button;
+    StepFor(2500ms);
+  }
 }
 
 TEST_F(NavigationTest, TheCurrencyBarFollowsTheTabAndTheRedDotTheCoins) {
