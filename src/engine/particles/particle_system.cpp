@@ -94,8 +94,8 @@ void ParticleSystem::RunEmission(float seconds) {
 }
 
 bool ParticleSystem::IsAnyPlayingBelow() const {
-  const auto systems = Object().GetComponentsInChildren<ParticleSystem>();
-  return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* system) { return system->IsPlaying(); });
+  return Object().FindComponentInChildren<ParticleSystem>(
+             false, [](const ParticleSystem& system) { return system.IsPlaying(); }) != nullptr;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
