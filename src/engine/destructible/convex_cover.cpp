@@ -108,10 +108,7 @@ struct Part {
 using Halves = std::array<Region, 2>;
 
 void Divide(const Region& region, Vec2 point, Vec2 normal, Halves& halves) {
-  for (Region& half : halves) {
-    half.clear();
-    half.reserve(region.size());  // a half takes at most a piece of each run
-  }
+  for (Region& half : halves) half.clear();
   for (const CellRun& run : region) {
     const float rise = static_cast<float>(run.row) + 0.5F - point.y;
     if (normal.x == 0) {
@@ -133,18 +130,16 @@ struct Division {
 Division DivideAtHollow(const Part& part) {
   Division best;
   float leastArea = std::numeric_limits<float>::max();
-  // Both kept from one line to the next for their memory, and traded with the best's.
-  Halves halves;
-  std::array<Polygon, 2> hulls;
+  // Each line's division is worked out in kept room, and copied out only while it is the best so far.
+  thread_local Division tried;
   for (const Vec2 normal : kCutNormals) {
-    Divide(part.region, part.hollow, normal, halves);
-    if (halves[0].empty() || halves[1].empty()) continue;
-    HullOf(halves[0], hulls[0]);
-    HullOf(halves[1], hulls[1]);
-    if (const float area = SignedArea(hulls[0]) + SignedArea(hulls[1]); area < leastArea) {
+    Divide(part.region, part.hollow, normal, tried.halves);
+    if (tried.halves[0].empty() || tried.halves[1].empty()) continue;
+    HullOf(tried.halves[0], tried.hulls[0]);
+    HullOf(tried.halves[1], tried.hulls[1]);
+    if (const float area = SignedArea(tried.hulls[0]) + SignedArea(tried.hulls[1]); area < leastArea) {
       leastArea = area;
-      std::swap(best.halves, halves);
-      std::swap(best.hulls, hulls);
+      best = tried;
     }
   }
   return best;
