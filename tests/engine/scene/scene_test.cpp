@@ -167,6 +167,23 @@ TEST_F(SceneTest, LookUpsFindInterfacesAndBasesWhateverClassesWereAskedBefore) {
   }
 }
 
+TEST_F(SceneTest, TheFirstComponentBelowIsTheFirstOfTheListAndAnInactiveChildsOnlyWhenAskedFor) {
+  GameObject& top = GameObject::Create("top");
+  GameObject& off = top.AddChild("off");
+  auto& hidden = off.AddComponent<Labelled>();
+  off.SetActive(false);
+  GameObject& deep = top.AddChild("on").AddChild("deep");
+  auto& labelled = deep.AddComponent<Labelled>();
+  auto& padded = deep.AddComponent<PaddedLabelled>();
+
+  EXPECT_EQ(top.GetComponentInChildren<Named>(), static_cast<Named*>(&labelled));
+  EXPECT_EQ(top.GetComponentInChildren<Named>(true), static_cast<Named*>(&hidden));
+  const auto isPadded = [](const Named& named) { return named.Title() == "padded"; };
+  EXPECT_EQ(top.FindComponentInChildren<Named>(true, isPadded), static_cast<Named*>(&padded));
+  EXPECT_EQ(off.FindComponentInChildren<Named>(false, isPadded), nullptr);
+  EXPECT_EQ(off.GetComponentInChildren<Named>(), static_cast<Named*>(&hidden)) << "the object itself counts";
+}
+
 TEST_F(SceneTest, TheQuickestTapIsDownForOneFrame) {
   Input::Feed({InputEvent::Kind::PointerDown, {1, 1}});
   Input::Feed({InputEvent::Kind::PointerUp, {1, 1}});
