@@ -20,23 +20,21 @@ Affine ToBody(const GameObject& object, const GameObject& bodyObject) {
          Affine::Place(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
 }
 
-// In place: the corners kept move down over those dropped.
-void DropShortEdges(Polygon& hull) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < hull.size(); ++i) {
-    const Vec2 corner = hull[i];
-    if (kept == 0 ||
-        (Distance(corner, hull[kept - 1]) > kMinEdgeLength && Distance(corner, hull[0]) > kMinEdgeLength)) {
-      hull[kept++] = corner;
+Polygon WithoutShortEdges(const Polygon& hull) {
+  Polygon kept;
+  kept.reserve(hull.size());
+  for (const Vec2 corner : hull) {
+    if (kept.empty() ||
+        (Distance(corner, kept.back()) > kMinEdgeLength && Distance(corner, kept[0]) > kMinEdgeLength)) {
+      kept.push_back(corner);
     }
   }
-  hull.resize(kept);
+  return kept;
 }
 
 // False for a sliver. The shape is filled in by hand, since b2PolygonShape::Set aborts on what it cannot use.
 bool MakePolygon(Polygon corners, b2PolygonShape& shape) {
-  Polygon hull = WithFewerCorners(ConvexHull(std::move(corners)), kMaxPieceCorners);
-  DropShortEdges(hull);
+  const Polygon hull = WithoutShortEdges(WithFewerCorners(ConvexHull(std::move(corners)), kMaxPieceCorners));
   if (hull.size() < 3 || !(SignedArea(hull) > BoundsOf(hull).Size().Length() * kMinThickness)) return false;
 
   shape.m_count = static_cast<int>(hull.size());
