@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "base/text.h"
+#include "benchmark/allocation_count.h"
 #include "benchmark/busy_belt.h"
 #include "benchmark/work_breakdown.h"
 #include "engine/drawing/draw_list.h"
@@ -40,6 +41,7 @@ void Measure(int objects, const std::string& tablePath) {
   DrawWorld(picture);
 
   WorkBreakdown breakdown;
+  AllocationCount allocations(kFrames);
   std::vector<double> frames;
   std::vector<double> cpuFrames;
   int drawCalls = 0;
@@ -48,11 +50,13 @@ void Measure(int objects, const std::string& tablePath) {
   while (frames.size() < kFrames) {
     const Milliseconds cpuStart = ThreadTime();
     const auto start = std::chrono::steady_clock::now();
+    allocations.StartFrame();
     belt.Frame();
     {
       const WorkSpan span(kDrawWork);
       DrawWorld(picture);
     }
+    allocations.EndFrame();
     frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
     cpuFrames.push_back((ThreadTime() - cpuStart).count());
     breakdown.EndFrame(frames.back(), cpuFrames.back());
@@ -66,11 +70,11 @@ void Measure(int objects, const std::string& tablePath) {
   fmt::print(R"({{"objects": {}, "objects_mean": {:.1f}, "frame_mean_ms": {:.3f}, "frame_p99_ms": {:.3f}, )"
              R"("frame_max_ms": {:.3f}, "frame_cpu_p99_ms": {:.3f}, "frame_cpu_max_ms": {:.3f}, )"
              R"("physics_mean_ms": {:.3f}, "frame_over_physics": {:.2f}, "p99_over_physics": {:.2f}, )"
-             R"("draw_calls": {}, {}}})"
+             R"("draw_calls": {}, {}, {}}})"
              "\n",
              objects, objectFrames / kFrames, frameMean, Percentile99(frames), std::ranges::max(frames),
              Percentile99(cpuFrames), std::ranges::max(cpuFrames), physicsMean, frameMean / physicsMean,
-             Percentile99(frames) / physicsMean, drawCalls, breakdown.ToJson());
+             Percentile99(frames) / physicsMean, drawCalls, allocations.ToJson(frames), breakdown.ToJson());
   if (!tablePath.empty()) breakdown.WriteTable(tablePath);
 }
 

@@ -57,15 +57,19 @@ GridRect BoundsOf(const Region& region) {
 
 std::vector<Region> Islands(const Region& region) {
   const std::vector<std::size_t> first = FirstConnectedRuns(region);
-  std::vector<Region> islands;
+  // Counted first, so that each island's list is made once at its size.
   std::vector<std::size_t> islandOfRun(region.size());
+  std::vector<std::size_t> runCounts;
   for (std::size_t run = 0; run < region.size(); ++run) {
     if (first[run] == run) {
-      islandOfRun[run] = islands.size();
-      islands.emplace_back();
+      islandOfRun[run] = runCounts.size();
+      runCounts.push_back(0);
     }
-    islands[islandOfRun[first[run]]].push_back(region[run]);
+    ++runCounts[islandOfRun[first[run]]];
   }
+  std::vector<Region> islands(runCounts.size());
+  for (std::size_t island = 0; island < islands.size(); ++island) islands[island].reserve(runCounts[island]);
+  for (std::size_t run = 0; run < region.size(); ++run) islands[islandOfRun[first[run]]].push_back(region[run]);
   std::stable_sort(islands.begin(), islands.end(),
                    [](const Region& a, const Region& b) { return CellCount(a) > CellCount(b); });
   return islands;

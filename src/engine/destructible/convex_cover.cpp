@@ -19,7 +19,9 @@ constexpr float kMaxCornerLoss = 0.06F;
 // down the left one; on the way up a row's left end always turns the wrong way as soon as its right end follows, and
 // takes nothing with it that the right end would have kept, so it is left out from the start (likewise the right ends
 // on the way down). The corners come out the same, in the same order.
-Polygon HullOf(const Region& region) {
+//
+// Into `hull`, whose memory it reuses.
+void HullOf(const Region& region, Polygon& hull) {
   struct RowEnds {
     float left;
     float right;
@@ -57,7 +59,13 @@ Polygon HullOf(const Region& region) {
   add(downward, {rows[rowCount - 1].right, rows[rowCount - 1].y});
   for (std::size_t row = rowCount; row-- > 0;) add(downward, {rows[row].left, rows[row].y});
   --size;
-  return {chain, chain + size};
+  hull.assign(chain, chain + size);
+}
+
+Polygon HullOf(const Region& region) {
+  Polygon hull;
+  HullOf(region, hull);
+  return hull;
 }
 
 // A part of the mask that will become one piece unless it is divided further.
@@ -122,15 +130,16 @@ struct Division {
 Division DivideAtHollow(const Part& part) {
   Division best;
   float leastArea = std::numeric_limits<float>::max();
-  Halves halves;
+  // Each line's division is worked out in kept room, and copied out only while it is the best so far.
+  thread_local Division tried;
   for (const Vec2 normal : kCutNormals) {
-    Divide(part.region, part.hollow, normal, halves);
-    if (halves[0].empty() || halves[1].empty()) continue;
-    std::array<Polygon, 2> hulls{HullOf(halves[0]), HullOf(halves[1])};
-    if (const float area = SignedArea(hulls[0]) + SignedArea(hulls[1]); area < leastArea) {
+    Divide(part.region, part.hollow, normal, tried.halves);
+    if (tried.halves[0].empty() || tried.halves[1].empty()) continue;
+    HullOf(tried.halves[0], tried.hulls[0]);
+    HullOf(tried.halves[1], tried.hulls[1]);
+    if (const float area = SignedArea(tried.hulls[0]) + SignedArea(tried.hulls[1]); area < leastArea) {
       leastArea = area;
-      std::swap(best.halves, halves);
-      best.hulls = std::move(hulls);
+      best = tried;
     }
   }
   return best;
@@ -152,7 +161,10 @@ void AddPieces(const Polygon& hull, bool mayUseTwo, std::vector<Polygon>& pieces
 }  // namespace
 
 std::vector<Polygon> ConvexCover(const std::vector<Region>& islands, std::size_t maxPieces, float tolerance) {
-  std::vector<Part> parts(islands.begin(), islands.end());
+  // Each division adds one part, up to the limit, so the parts never move.
+  std::vector<Part> parts;
+  parts.reserve(std::max(islands.size(), maxPieces));
+  for (const Region& island : islands) parts.emplace_back(island);
   while (!parts.empty() && parts.size() < maxPieces) {
     Part& deepest =
         *std::max_element(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.depth < b.depth; });
@@ -163,7 +175,9 @@ std::vector<Polygon> ConvexCover(const std::vector<Region>& islands, std::size_t
     parts.emplace_back(std::move(division.halves[1]), std::move(division.hulls[1]));
   }
 
+  // A part takes two pieces only while the limit allows.
   std::vector<Polygon> pieces;
+  pieces.reserve(std::max(parts.size(), maxPieces));
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::size_t piecesNeeded = pieces.size() + parts.size() - i;
     AddPieces(parts[i].hull, piecesNeeded < maxPieces, pieces);

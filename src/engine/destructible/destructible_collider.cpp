@@ -48,11 +48,11 @@ void DestructibleCollider::FollowPixels() {
     area += static_cast<float>(CellCount(island)) * cellSize * cellSize;
   const auto maxPieces = static_cast<std::size_t>(std::clamp(area * kPiecesPerSquareUnit, kUsualPieces, kMostPieces));
 
+  const std::vector<Polygon>& cover =
+      Covers(sprite_->IsCut()).CoverOf(sprite_->GetIslands(), maxPieces, tolerance / cellSize);
   std::vector<ConvexShape> shapes;
-  for (const Polygon& piece :
-       Covers(sprite_->IsCut()).CoverOf(sprite_->GetIslands(), maxPieces, tolerance / cellSize)) {
-    shapes.push_back(ConvexShape{piece}.Placed(toLocal));
-  }
+  shapes.reserve(cover.size());
+  for (const Polygon& piece : cover) shapes.push_back(ConvexShape{piece}.Placed(toLocal));
   SetShapes(std::move(shapes));
 }
 

@@ -60,8 +60,8 @@ void FloatingNumbers::RetireOldest() {
 void FloatingNumbers::OnDisable() { showing_.clear(); }
 
 void FloatingNumbers::MarkCovered() {
-  std::vector<Rect> taken;
-  taken.reserve(showing_.size());
+  std::vector<Rect>& taken = takenAreas_;
+  taken.clear();
   for (auto number = showing_.rbegin(); number != showing_.rend(); ++number) {
     if (number->isCovered) continue;
     const Rect area = number->Area();

@@ -56,8 +56,9 @@ class FloatingNumbers : public Drawable {
   void MarkCovered();
   void RetireCovered();
 
-  std::vector<Number> showing_;  // the oldest first
-  std::vector<Number> spare_;    // kept for their memory
+  std::vector<Number> showing_;   // the oldest first
+  std::vector<Number> spare_;     // kept for their memory
+  std::vector<Rect> takenAreas_;  // MarkCovered's, kept for its memory
 };
 
 }  // namespace scrapline

@@ -94,34 +94,34 @@ void ParticleSystem::RunEmission(float seconds) {
 }
 
 bool ParticleSystem::IsAnyPlayingBelow() const {
-  const auto systems = Object().GetComponentsInChildren<ParticleSystem>();
-  return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* system) { return system->IsPlaying(); });
+  return Object().FindComponentInChildren<ParticleSystem>(
+             false, [](const ParticleSystem& system) { return system.IsPlaying(); }) != nullptr;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
   const Affine toWorld = settings.followsObject ? Object().ToWorld() : Affine{};
-  mesh_.Clear();
+  Mesh& mesh = list.ScratchMesh();
   // The sprite whose texture coordinates `uv` holds; none has none.
   const Sprite* uvOf = nullptr;
   Rect uv;
   for (const Particle& particle : particles_) {
     const Sprite* sprite =
         particle.sprite < settings.sprites.size() ? settings.sprites[particle.sprite].get() : nullptr;
-    if (mesh_.texture.get() != (sprite ? sprite->texture.get() : nullptr)) {
-      list.Add(mesh_, toWorld, kWhite, settings.blend);
-      mesh_.Clear();
-      if (sprite) mesh_.texture = sprite->texture;
+    if (mesh.texture.get() != (sprite ? sprite->texture.get() : nullptr)) {
+      list.Add(mesh, toWorld, kWhite, settings.blend);
+      mesh.Clear();
+      if (sprite) mesh.texture = sprite->texture;
     }
     if (sprite != uvOf) {
       uvOf = sprite;
       uv = sprite ? sprite->Uv() : Rect{};
     }
-    AddQuad(particle, sprite, uv);
+    AddQuad(particle, sprite, uv, mesh);
   }
-  list.Add(mesh_, toWorld, kWhite, settings.blend);
+  list.Add(mesh, toWorld, kWhite, settings.blend);
 }
 
-void ParticleSystem::AddQuad(const Particle& particle, const Sprite* sprite, const Rect& uv) {
+void ParticleSystem::AddQuad(const Particle& particle, const Sprite* sprite, const Rect& uv, Mesh& mesh) const {
   const float life = particle.age / particle.lifetime;
   const float width = particle.size * settings.sizeOverLife.At(life);
   const float height = sprite ? width * sprite->size.y / sprite->size.x : width;
@@ -131,10 +131,10 @@ void ParticleSystem::AddQuad(const Particle& particle, const Sprite* sprite, con
 
   // Each corner is placed once, rather than once for each of the two triangles that share it.
   const Rect square = Rect::Around({}, {1, 1});
-  mesh_.AddQuad({place.Point(square.min), uv.min, color},
-                {place.Point({square.min.x, square.max.y}), {uv.min.x, uv.max.y}, color},
-                {place.Point(square.max), uv.max, color},
-                {place.Point({square.max.x, square.min.y}), {uv.max.x, uv.min.y}, color});
+  mesh.AddQuad({place.Point(square.min), uv.min, color},
+               {place.Point({square.min.x, square.max.y}), {uv.min.x, uv.max.y}, color},
+               {place.Point(square.max), uv.max, color},
+               {place.Point({square.max.x, square.min.y}), {uv.max.x, uv.min.y}, color});
 }
 
 }  // namespace scrapline

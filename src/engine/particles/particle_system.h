@@ -104,7 +104,7 @@ class ParticleSystem : public Drawable {
   void Move(float seconds);
   void RunEmission(float seconds);
   bool IsAnyPlayingBelow() const;
-  void AddQuad(const Particle& particle, const Sprite* sprite, const Rect& uv);
+  void AddQuad(const Particle& particle, const Sprite* sprite, const Rect& uv, Mesh& mesh) const;
 
   std::vector<Particle> particles_;
   bool isEmitting_ = false;
@@ -112,7 +112,6 @@ class ParticleSystem : public Drawable {
   bool hasRun_ = false;  // since it was enabled
   float loopTime_ = 0;
   float owed_ = 0;  // the fraction of a particle that the stream has yet to emit
-  Mesh mesh_;
 };
 
 }  // namespace scrapline

@@ -22,6 +22,7 @@ Affine ToBody(const GameObject& object, const GameObject& bodyObject) {
 
 Polygon WithoutShortEdges(const Polygon& hull) {
   Polygon kept;
+  kept.reserve(hull.size());
   for (const Vec2 corner : hull) {
     if (kept.empty() ||
         (Distance(corner, kept.back()) > kMinEdgeLength && Distance(corner, kept[0]) > kMinEdgeLength)) {
@@ -32,8 +33,8 @@ Polygon WithoutShortEdges(const Polygon& hull) {
 }
 
 // False for a sliver. The shape is filled in by hand, since b2PolygonShape::Set aborts on what it cannot use.
-bool MakePolygon(const Polygon& corners, b2PolygonShape& shape) {
-  const Polygon hull = WithoutShortEdges(WithFewerCorners(ConvexHull(corners), kMaxPieceCorners));
+bool MakePolygon(Polygon corners, b2PolygonShape& shape) {
+  const Polygon hull = WithoutShortEdges(WithFewerCorners(ConvexHull(std::move(corners)), kMaxPieceCorners));
   if (hull.size() < 3 || !(SignedArea(hull) > BoundsOf(hull).Size().Length() * kMinThickness)) return false;
 
   shape.m_count = static_cast<int>(hull.size());
@@ -88,11 +89,11 @@ bool Attachment::Refresh(const GameObject& bodyObject, const PhysicsMaterial& bo
   definition.filter.categoryBits = layer.bit;
   definition.filter.maskBits = layer.collidesWith;
   for (const ConvexShape& shape : collider->Shapes()) {
-    const ConvexShape placed = shape.Placed(source.toBody);
+    ConvexShape placed = shape.Placed(source.toBody);
     b2CircleShape circle;
     b2PolygonShape polygon;
     const bool isCircle = shape.corners.size() == 1;
-    if (!(isCircle ? MakeCircle(placed, circle) : MakePolygon(placed.corners, polygon))) continue;
+    if (!(isCircle ? MakeCircle(placed, circle) : MakePolygon(std::move(placed.corners), polygon))) continue;
     definition.shape = isCircle ? static_cast<b2Shape*>(&circle) : &polygon;
     fixtures_.push_back(body_.CreateFixture(&definition));
   }

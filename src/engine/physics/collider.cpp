@@ -5,11 +5,12 @@
 
 namespace scrapline {
 
-ConvexShape ConvexShape::Placed(const Affine& place) const {
-  ConvexShape placed = *this;
-  for (Vec2& corner : placed.corners) corner = place.Point(corner);
-  if (radius > 0) placed.radius *= std::max(place.xAxis.Length(), place.yAxis.Length());
-  return placed;
+ConvexShape ConvexShape::Placed(const Affine& place) const& { return ConvexShape(*this).Placed(place); }
+
+ConvexShape ConvexShape::Placed(const Affine& place) && {
+  for (Vec2& corner : corners) corner = place.Point(corner);
+  if (radius > 0) radius *= std::max(place.xAxis.Length(), place.yAxis.Length());
+  return std::move(*this);
 }
 
 // Asked of many colliders in every step, so it places the corners one by one instead of copying the shapes.

@@ -25,7 +25,9 @@ struct ConvexShape {
   float radius = 0;
 
   // A circle stays round, and grows with the larger of the two scales.
-  ConvexShape Placed(const Affine& place) const;
+  ConvexShape Placed(const Affine& place) const&;
+  // The same, placed in this one's memory.
+  ConvexShape Placed(const Affine& place) &&;
 };
 
 class Collider : public Component {

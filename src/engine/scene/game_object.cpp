@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/singleton.h"
+#include "engine/tasks/guard.h"
 
 namespace scrapline {
 namespace {
@@ -100,11 +101,17 @@ void GameObject::SetHeld(bool held) {
 }
 
 // The whole subtree has its new state before any component hears of it, so the steps may change it again.
+//
+// The list of those affected is kept for its memory. A step may refresh again inside this, and that call works on the
+// end that it adds, by index since the list may move, and takes that end away again when it is done.
 void GameObject::RefreshActivation() {
-  std::vector<Component*> affected;
+  thread_local std::vector<Component*> affected;
+  const std::size_t first = affected.size();
+  const Finally forget([first] { affected.resize(first); });
   SpreadActivation(affected);
-  for (Component* component : affected) component->WakeIfActive();
-  for (Component* component : affected) component->FollowActivation();
+  const std::size_t end = affected.size();
+  for (std::size_t i = first; i < end; ++i) affected[i]->WakeIfActive();
+  for (std::size_t i = first; i < end; ++i) affected[i]->FollowActivation();
 }
 
 void GameObject::SpreadActivation(std::vector<Component*>& affected) {

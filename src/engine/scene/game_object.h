@@ -160,8 +160,20 @@ class GameObject : public Owner {
 
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) {
-    const std::vector<T*> all = GetComponentsInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    return FindComponentInChildren<T>(includeInactive, [](const T&) { return true; });
+  }
+
+  // The first of GetComponentsInChildren that passes `test`, or null; it makes no list and stops there.
+  template <class T, class Test>
+  T* FindComponentInChildren(bool includeInactive, const Test& test) {
+    for (const auto& component : components_) {
+      if (T* match = CastComponent<T>(*component); match && test(*match)) return match;
+    }
+    for (const auto& child : children_) {
+      if (!includeInactive && !child->activeSelf_) continue;
+      if (T* match = child->FindComponentInChildren<T>(includeInactive, test)) return match;
+    }
+    return nullptr;
   }
 
   template <class T>

@@ -57,14 +57,18 @@ void Scene::Unload(const GameObject* successor) {
   DestroyDoomed();
 }
 
+// Each batch is taken whole, and the list that takes its place has the memory of the last batch.
 void Scene::StartNewComponents() {
   while (!starting_.empty()) {
-    for (const auto& component : std::exchange(starting_, {})) {
+    Components batch = std::exchange(starting_, std::move(spareStarting_));
+    for (const auto& component : batch) {
       if (!component || !component->running_ || component->started_) continue;
       component->started_ = true;
       for (Components* list : {&fixedUpdating_, &updating_, &lateUpdating_}) list->push_back(component);
       component->RunGuarded(&Component::Start);
     }
+    batch.clear();
+    spareStarting_ = std::move(batch);
   }
 }
 
@@ -83,8 +87,8 @@ void Scene::RunStep(Components& list, void (Component::*step)(), bool Component:
 // Three passes, so that every step and every unwinding task still finds the others that die in the same frame.
 void Scene::DestroyDoomed() {
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
-    const auto objects = std::exchange(doomedObjects_, {});
-    const auto components = std::exchange(doomedComponents_, {});
+    auto objects = std::exchange(doomedObjects_, std::move(spareDoomedObjects_));
+    auto components = std::exchange(doomedComponents_, std::move(spareDoomedComponents_));
 
     for (const auto& object : objects) {
       if (object) object->SetHeld(true);
@@ -109,6 +113,10 @@ void Scene::DestroyDoomed() {
       if (object) object->LeaveParent();
     }
     NoteHierarchyChange();
+    objects.clear();
+    components.clear();
+    spareDoomedObjects_ = std::move(objects);
+    spareDoomedComponents_ = std::move(components);
   }
 }
 

@@ -85,6 +85,10 @@ class Scene {
   Components lateUpdating_;
   Components doomedComponents_;
   std::vector<Handle<GameObject>> doomedObjects_;
+  // Emptied, for the memory of the last batch taken from the list of the same name.
+  Components spareStarting_;
+  Components spareDoomedComponents_;
+  std::vector<Handle<GameObject>> spareDoomedObjects_;
   std::uint64_t hierarchyVersion_ = 0;
 };
 

@@ -1,9 +1,73 @@
 #include "engine/tasks/task.h"
 
+#include <array>
+#include <new>
+#include <utility>
+
 #include "engine/tasks/scheduler.h"
 
 namespace scrapline {
 namespace detail {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kKeepsBlocks = false;
+#elif defined(__has_feature)
+constexpr bool kKeepsBlocks = !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
+#else
+constexpr bool kKeepsBlocks = true;
+#endif
+
+// Blocks are kept by their size rounded up to a step; the few larger ones go back to the heap.
+constexpr std::size_t kSizeStep = 64;
+constexpr std::size_t kSizeClasses = 32;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+class KeptBlocks {
+ public:
+  ~KeptBlocks() {
+    for (FreeBlock* block : free_) {
+      while (block) ::operator delete(std::exchange(block, block->next));
+    }
+    isGone = true;
+  }
+
+  // Trivial, so that it still answers while the thread's other objects are being destroyed.
+  static thread_local bool isGone;
+
+  FreeBlock*& Of(std::size_t sizeClass) { return free_.at(sizeClass); }
+
+ private:
+  std::array<FreeBlock*, kSizeClasses> free_{};
+};
+
+thread_local bool KeptBlocks::isGone = false;
+thread_local KeptBlocks keptBlocks;
+
+std::size_t SizeClass(std::size_t bytes) { return (bytes + kSizeStep - 1) / kSizeStep; }
+
+bool IsKept(std::size_t sizeClass) { return kKeepsBlocks && sizeClass < kSizeClasses && !KeptBlocks::isGone; }
+
+}  // namespace
+
+bool TaskMemory::KeepsBlocks() { return kKeepsBlocks; }
+
+void* TaskMemory::Allocate(std::size_t bytes) {
+  const std::size_t sizeClass = SizeClass(bytes);
+  if (!IsKept(sizeClass)) return ::operator new(bytes);
+  if (FreeBlock*& first = keptBlocks.Of(sizeClass)) return std::exchange(first, first->next);
+  return ::operator new(sizeClass* kSizeStep);
+}
+
+void TaskMemory::Free(void* block, std::size_t bytes) noexcept {
+  const std::size_t sizeClass = SizeClass(bytes);
+  if (!IsKept(sizeClass)) return ::operator delete(block);
+  FreeBlock*& first = keptBlocks.Of(sizeClass);
+  first = new (block) FreeBlock{first};
+}
 
 void TaskState::Suspend(std::coroutine_handle<> at, Wait& on) {
   if (!scheduled) Scheduler::Current().Adopt(shared_from_this());

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -35,6 +36,37 @@ enum class WaitPhase { Update, FixedStep, EndOfFrame };
 class Wait;
 
 namespace detail {
+
+// Tasks come and go many times a frame, each with a coroutine frame and a state of a size of its own: freed blocks are
+// kept on the thread that freed them for the next of their size. Sanitised builds take each block from the heap, so
+// that a frame used after its end is still found.
+class TaskMemory {
+ public:
+  static void* Allocate(std::size_t bytes);
+  static void Free(void* block, std::size_t bytes) noexcept;
+  // False in sanitised builds.
+  static bool KeepsBlocks();
+};
+
+template <class T>
+struct TaskAllocator {
+  using value_type = T;
+  static_assert(alignof(T) <= alignof(std::max_align_t));
+
+  TaskAllocator() = default;
+  template <class U>
+  explicit(false) TaskAllocator(const TaskAllocator<U>& /*other*/) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(TaskMemory::Allocate(count * sizeof(T))); }
+  void deallocate(T* block, std::size_t count) noexcept { TaskMemory::Free(block, count * sizeof(T)); }
+
+  friend bool operator==(const TaskAllocator&, const TaskAllocator&) = default;
+};
+
+template <class State>
+std::shared_ptr<State> MakeState() {
+  return std::allocate_shared<State>(TaskAllocator<State>());
+}
 
 struct TaskState : std::enable_shared_from_this<TaskState> {
   enum class Status { Running, Done, Failed, Cancelled };
@@ -70,13 +102,13 @@ struct PromiseResult {
     state->result = std::move(value);
     state->Finish();
   }
-  std::shared_ptr<ResultState<T>> state = std::make_shared<ResultState<T>>();
+  std::shared_ptr<ResultState<T>> state = MakeState<ResultState<T>>();
 };
 
 template <>
 struct PromiseResult<void> {
   void return_void() const { state->Finish(); }
-  std::shared_ptr<ResultState<void>> state = std::make_shared<ResultState<void>>();
+  std::shared_ptr<ResultState<void>> state = MakeState<ResultState<void>>();
 };
 
 template <class T>
@@ -87,6 +119,9 @@ struct Promise : PromiseResult<T> {
   explicit Promise(First& first, Rest&... /*rest*/) {
     if constexpr (requires { Tether(first); }) this->state->owner = Tether(first);
   }
+
+  static void* operator new(std::size_t bytes) { return TaskMemory::Allocate(bytes); }
+  static void operator delete(void* frame, std::size_t bytes) noexcept { TaskMemory::Free(frame, bytes); }
 
   Task<T> get_return_object() { return Task<T>(this->state); }
   std::suspend_never initial_suspend() const noexcept { return {}; }
@@ -202,7 +237,7 @@ class Completion {
   Task<T> Get() const { return Task<T>(state_); }
 
  private:
-  std::shared_ptr<detail::ResultState<T>> state_ = std::make_shared<detail::ResultState<T>>();
+  std::shared_ptr<detail::ResultState<T>> state_ = detail::MakeState<detail::ResultState<T>>();
 };
 
 // Tasks that are cancelled together.

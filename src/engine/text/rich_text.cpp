@@ -56,6 +56,7 @@ class Parser {
   explicit Parser(float size) : sizes_{size} {}
 
   std::vector<StyledCharacter> Parse(std::string_view text, bool withTags) && {
+    characters_.reserve(text.size());  // no more characters than bytes
     while (!text.empty()) {
       if (!withTags || !TakeTag(text)) Add(TakeCharacter(text));
     }

@@ -38,6 +38,8 @@ class LineBreaker {
  public:
   LineBreaker(std::span<const StyledCharacter> text, const TextStyle& style) : text_(text), style_(style) {
     Fonts& fonts = Fonts::Get();
+    starts_.reserve(text.size());
+    ends_.reserve(text.size());
     float pen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (i > 0) pen += fonts.Kerning(text[i - 1].code, text[i].code) * std::min(text[i - 1].size, text[i].size);

@@ -31,37 +31,37 @@ Rect Image::Area() const {
   return Rect::Around(area.Center(), sprite->size * scale);
 }
 
-void Image::AddPicture(Rect area) {
+void Image::AddPicture(Rect area, Mesh& mesh) const {
   const ImageMaterial look = material ? *material : ImageMaterial{};
   const Sprite& shown = look.greyscale ? *sprite->Greyscale() : *sprite;
   if (type == ImageType::Tiled || look.tiling != Vec2{1, 1} || look.textureOffset != Vec2{}) {
     const Vec2 whole = type == ImageType::Tiled ? shown.size * spriteScale : area.Size();
-    mesh_.AddTiled(shown, area, {whole.x / look.tiling.x, whole.y / look.tiling.y}, look.textureOffset, color);
+    mesh.AddTiled(shown, area, {whole.x / look.tiling.x, whole.y / look.tiling.y}, look.textureOffset, color);
   } else if (type == ImageType::Sliced && HasBorder(shown)) {
-    mesh_.AddSliced(shown, area, spriteScale, color);
+    mesh.AddSliced(shown, area, spriteScale, color);
   } else {
-    mesh_.AddSprite(shown, area, color);
+    mesh.AddSprite(shown, area, color);
   }
 }
 
-const Mesh& Image::BuildMesh() {
-  mesh_.Clear();
+void Image::BuildMesh(Mesh& mesh) const {
+  mesh.Clear();
   const Rect area = Area();
-  if (area.Size().x <= 0 || area.Size().y <= 0) return mesh_;
+  if (area.Size().x <= 0 || area.Size().y <= 0) return;
 
   if (type == ImageType::Plain) {
-    mesh_.AddRect(area, color);
+    mesh.AddRect(area, color);
   } else if (sprite) {
-    AddPicture(area);
+    AddPicture(area, mesh);
   }
-  CutToFill(mesh_.vertices, area, fillMethod, fillAmount);
-  ApplyEffects(mesh_);
-  return mesh_;
+  CutToFill(mesh.vertices, area, fillMethod, fillAmount);
+  ApplyEffects(mesh);
 }
 
 void Image::Draw(DrawList& list, float alpha) {
   if (color.a <= 0) return;
-  const Mesh& mesh = BuildMesh();
+  Mesh& mesh = list.ScratchMesh();
+  BuildMesh(mesh);
   const Affine& toWorld = Object().ToWorld();
   list.Add(mesh, toWorld, DrawTint(alpha), material ? material->blend : Blend::Normal);
   if (material && material->pulse.a > 0) {

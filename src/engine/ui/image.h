@@ -35,8 +35,8 @@ class Image : public Graphic {
   // Gives the rectangle the sprite's own size.
   void SetNativeSize();
 
-  // What it draws, in its object's space, effects included.
-  const Mesh& BuildMesh();
+  // Fills `mesh` with what it draws, in its object's space, effects included.
+  void BuildMesh(Mesh& mesh) const;
 
   float ContentLength(Axis axis) const override;
   void Draw(DrawList& list, float alpha) override;
@@ -51,9 +51,7 @@ class Image : public Graphic {
 
  private:
   Rect Area() const;
-  void AddPicture(Rect area);
-
-  Mesh mesh_;
+  void AddPicture(Rect area, Mesh& mesh) const;
 };
 
 }  // namespace scrapline

@@ -91,9 +91,9 @@ float ContentFitter::FittedLength(Axis axis) const {
   return std::max(length, Along(minSize, axis));
 }
 
-std::vector<RectTransform*> LayoutGroup::Members() const {
-  std::vector<RectTransform*> members;
-  members.reserve(static_cast<std::size_t>(Object().ChildCount()));
+std::span<RectTransform* const> LayoutGroup::Members() const {
+  std::vector<RectTransform*>& members = members_;
+  members.clear();
   for (int i = 0; i < Object().ChildCount(); ++i) {
     const GameObject& child = Object().Child(i);
     RectTransform* rect = child.ActiveSelf() && !child.IsDoomed() ? RectTransform::Find(child) : nullptr;
@@ -119,8 +119,9 @@ void LayoutGroup::PlaceMember(RectTransform& member, Axis axis, float gap, float
   if (position != member.Object().LocalPosition()) member.Object().SetLocalPosition(position);
 }
 
-float LinearLayout::ContentLength(Axis axis) const {
-  const std::vector<RectTransform*> members = Members();
+float LinearLayout::ContentLength(Axis axis) const { return ContentLength(Members(), axis); }
+
+float LinearLayout::ContentLength(std::span<RectTransform* const> members, Axis axis) const {
   float length = axis == direction ? Gaps(spacing, static_cast<int>(members.size())) : 0;
   for (RectTransform* member : members) {
     const float wanted = WantedLength(*member, axis);
@@ -138,10 +139,10 @@ void LinearLayout::Arrange(Axis axis) {
 }
 
 void LinearLayout::ArrangeAlong() {
-  const std::vector<RectTransform*> members = Members();
+  const std::span<RectTransform* const> members = Members();
   float shares = 0;
   for (RectTransform* member : members) shares += Flexibility(*member, direction);
-  const float needed = ContentLength(direction) - Along(padding.Total(), direction);
+  const float needed = ContentLength(members, direction) - Along(padding.Total(), direction);
   const float lengthPerShare = shares > 0 ? std::max(0.0F, Room(direction) - needed) / shares : 0;
 
   float gap = AlignedGap(direction, needed + lengthPerShare * shares);
@@ -182,7 +183,7 @@ float GridLayout::ContentLength(Axis axis) const {
 }
 
 void GridLayout::Arrange(Axis axis) {
-  const std::vector<RectTransform*> members = Members();
+  const std::span<RectTransform* const> members = Members();
   const int perRow = ColumnCount();
   const float firstGap = AlignedGap(axis, BlockLength(axis, static_cast<int>(members.size())));
   const float pitch = Along(cellSize + spacing, axis);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
@@ -75,12 +76,16 @@ class LayoutGroup : public UiComponent {
   Vec2 alignment = Anchor::kCenter;  // where the children lie when there is room to spare
 
  protected:
-  std::vector<RectTransform*> Members() const;
+  // The children that take part, in a list that the layout keeps for its memory: it lasts until the next call.
+  std::span<RectTransform* const> Members() const;
   // The length within the padding.
   float Room(Axis axis) const;
   // The gap before a stretch of that length when it is aligned. Gaps count from the left, or from the top.
   float AlignedGap(Axis axis, float length) const;
   void PlaceMember(RectTransform& member, Axis axis, float gap, float length) const;
+
+ private:
+  mutable std::vector<RectTransform*> members_;
 };
 
 // A row from left to right, or a column from the top down.
@@ -96,6 +101,7 @@ class LinearLayout : public LayoutGroup {
   bool stretchAcross = false;  // a row's children take its whole height, a column's its whole width
 
  private:
+  float ContentLength(std::span<RectTransform* const> members, Axis axis) const;
   void ArrangeAlong();
   void ArrangeAcross(Axis across);
 };

@@ -44,7 +44,7 @@ void UiParticleBurst::Update() {
   if (particles_.empty() && std::exchange(endIsDue_, false)) lastParticleFinished.Emit();
 }
 
-void UiParticleBurst::AddToMesh(const Particle& particle, Vec2 target) {
+void UiParticleBurst::AddToMesh(const Particle& particle, Vec2 target, Mesh& mesh) const {
   const float scattered = 1 - Squared(1 - Clamp01(particle.age / kScatterSeconds));
   const float takeOff = std::max(0.0F, particle.lifetime - kFlightSeconds);
   const float flown = Squared(InverseLerp(takeOff, particle.lifetime, particle.age));
@@ -53,18 +53,18 @@ void UiParticleBurst::AddToMesh(const Particle& particle, Vec2 target) {
   const Affine place =
       Affine::Place(Lerp(particle.scatter * scattered, end, flown), particle.spin * particle.age / particle.lifetime);
 
-  const std::size_t first = mesh_.vertices.size();
+  const std::size_t first = mesh.vertices.size();
   const Vec2 shape = sprite->size / std::max(sprite->size.x, sprite->size.y);
-  mesh_.AddSprite(*sprite, Rect::Around({}, shape * size), attractor ? color : color.WithAlpha(color.a * (1 - flown)));
-  for (Vertex& vertex : std::span(mesh_.vertices).subspan(first)) vertex.position = place.Point(vertex.position);
+  mesh.AddSprite(*sprite, Rect::Around({}, shape * size), attractor ? color : color.WithAlpha(color.a * (1 - flown)));
+  for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) vertex.position = place.Point(vertex.position);
 }
 
 void UiParticleBurst::Draw(DrawList& list, float alpha) {
   if (!sprite || particles_.empty()) return;
   const Vec2 target = attractor ? Transform().WorldToLocal(MiddleOf(*attractor)) : Vec2{};
-  mesh_.Clear();
-  for (const Particle& particle : particles_) AddToMesh(particle, target);
-  list.Add(mesh_, Object().ToWorld(), DrawTint(alpha));
+  Mesh& mesh = list.ScratchMesh();
+  for (const Particle& particle : particles_) AddToMesh(particle, target, mesh);
+  list.Add(mesh, Object().ToWorld(), DrawTint(alpha));
 }
 
 }  // namespace scrapline

@@ -50,11 +50,10 @@ class UiParticleBurst : public Graphic {
     float age = 0;
   };
 
-  void AddToMesh(const Particle& particle, Vec2 target);
+  void AddToMesh(const Particle& particle, Vec2 target, Mesh& mesh) const;
 
   std::vector<Particle> particles_;
   bool endIsDue_ = false;
-  Mesh mesh_;
 };
 
 }  // namespace scrapline

@@ -35,11 +35,11 @@ void CircularSaw::LateUpdate() {
 
 void CircularSaw::Attack(UnitRoot& target, Vec2 hitPoint) {
   SawRoot::Attack(target, hitPoint);
-  PlayWheelSfx();
+  // A saw bites in most steps, so a bite within the gap starts no task at all.
+  if (!isWait_) PlayWheelSfx();
 }
 
 Task<> CircularSaw::PlayWheelSfx() {
-  if (isWait_) co_return;
   isWait_ = true;
   PlayWheelSound();
   co_await Delay(100ms + 1ms * Random::Cosmetic().Int(0, 50));

@@ -16,6 +16,7 @@ class CircularSaw : public SawRoot {
   void LateUpdate() override;
 
  private:
+  // Plays the sound and waits out the gap after it; not to be started again within the gap.
   Task<> PlayWheelSfx();
 
   bool isWait_ = false;  // for the gap after a wheel sound

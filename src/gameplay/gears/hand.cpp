@@ -177,16 +177,22 @@ bool Hand::StepToward(Vec2 point) {
   return std::abs(position.x - point.x) < kGrabSlack && std::abs(RopeLength() - wanted) < kGrabSlack;
 }
 
+// Asked in every frame of a dive, so it takes in the boxes' corners as it goes, as BoundsOf would, without a list.
 Vec2 Hand::GetTopCenterOfColliders(const DestructibleObject& target) {
-  Polygon corners;
-  for (const Collider* collider : target.GetColliders()) {
-    if (!collider->Enabled()) continue;
-    const Rect bounds = collider->Bounds();
-    corners.insert(corners.end(), {bounds.min, bounds.max});
-  }
-  if (corners.empty()) return target.Object().Position();
-  const Rect all = BoundsOf(corners);
-  return {all.Center().x, all.max.y + kGripHeight};
+  std::optional<Rect> all;
+  const auto takeIn = [&all](Vec2 corner) {
+    if (!all) all = Rect{corner, corner};
+    all->min = {std::min(all->min.x, corner.x), std::min(all->min.y, corner.y)};
+    all->max = {std::max(all->max.x, corner.x), std::max(all->max.y, corner.y)};
+  };
+  target.ForEachCollider([&takeIn](const Collider& collider) {
+    if (!collider.Enabled()) return;
+    const Rect bounds = collider.Bounds();
+    takeIn(bounds.min);
+    takeIn(bounds.max);
+  });
+  if (!all) return target.Object().Position();
+  return {all->Center().x, all->max.y + kGripHeight};
 }
 
 Task<> Hand::GrabObject(ObjectRef target) {

@@ -80,7 +80,7 @@ Player& GameManager::GetPlayer() const { return *player; }
 
 float GameManager::GetPlayerHpRatio() const { return player->GetHpRatio(); }
 
-GameManager::Objects GameManager::GetDestructibleObjectList() const {
+const GameManager::Objects& GameManager::GetDestructibleObjectList() const {
   ObjectList& list = objectList_;
   if (!list.isWalked || list.treeVersion != objArea->TreeVersion()) {
     list.objects.clear();

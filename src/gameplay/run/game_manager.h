@@ -62,8 +62,9 @@ class GameManager : public Component, public RunState {
   GameObject& GetGearArea() const { return *gearArea; }
   GameObject& GetObjArea() const { return *objArea; }
   GameObject& GetEffectArea() const { return *effectArea; }
-  // The active ones under the object area, in hierarchy order. Walked again only once the area's tree has changed.
-  Objects GetDestructibleObjectList() const;
+  // The active ones under the object area, in hierarchy order. Walked again only once the area's tree has changed,
+  // which is also when the list that this returns changes: copy it to keep it across such a change.
+  const Objects& GetDestructibleObjectList() const;
   // The active ones under the gear area, projectiles included; gears that ride on the belt are not there.
   Gears GetGearList() const;
   // The first of that type among those; empty when there is none, or when it is no T.

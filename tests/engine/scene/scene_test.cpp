@@ -26,6 +26,17 @@ struct Recorder : Component {
   std::shared_ptr<std::string> steps;
 };
 
+// Switches another object on as it is switched on itself.
+struct Switcher : Recorder {
+  Switcher(std::shared_ptr<std::string> steps, GameObject& switched) : Recorder(std::move(steps)), other(&switched) {}
+  void OnEnable() override {
+    Recorder::OnEnable();
+    other->SetActive(true);
+  }
+
+  GameObject* other;
+};
+
 struct Thrower : Component {
   void Update() override { throw std::runtime_error("boom"); }
 };
@@ -67,6 +78,25 @@ TEST_F(SceneTest, StepsRunInTheDocumentedOrderPastAFailingComponent) {
   GameObject::Create("takes the freed slot");
   EXPECT_FALSE(object);
   EXPECT_THROW(object->Name(), DeadHandle);
+}
+
+TEST_F(SceneTest, AnObjectSwitchedOnByAnotherThatIsComingOnIsWholeBeforeTheRestOfTheOtherHearOfIt) {
+  const auto steps = std::make_shared<std::string>();
+  GameObject& later = GameObject::Create("later");
+  later.SetActive(false);
+  later.AddComponent<Recorder>(steps);
+  for (const char* name : {"l1", "l2", "l3"}) later.AddChild(name).AddComponent<Recorder>(steps);
+  GameObject& first = GameObject::Create("first");
+  first.SetActive(false);
+  first.AddComponent<Switcher>(steps, later);
+  first.AddChild("f1").AddComponent<Recorder>(steps);
+  EXPECT_EQ(*steps, "");
+
+  first.SetActive(true);
+  EXPECT_EQ(*steps,
+            "first.awake f1.awake first.enable "
+            "later.awake l1.awake l2.awake l3.awake later.enable l1.enable l2.enable l3.enable "
+            "f1.enable ");
 }
 
 TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {
@@ -135,6 +165,23 @@ TEST_F(SceneTest, LookUpsFindInterfacesAndBasesWhateverClassesWereAskedBefore) {
     EXPECT_EQ(first.GetComponentsInChildren<Padded>().size(), 2U);
     EXPECT_EQ(second.GetComponentInParent<Plain>(), first.GetComponent<Plain>());
   }
+}
+
+TEST_F(SceneTest, TheFirstComponentBelowIsTheFirstOfTheListAndAnInactiveChildsOnlyWhenAskedFor) {
+  GameObject& top = GameObject::Create("top");
+  GameObject& off = top.AddChild("off");
+  auto& hidden = off.AddComponent<Labelled>();
+  off.SetActive(false);
+  GameObject& deep = top.AddChild("on").AddChild("deep");
+  auto& labelled = deep.AddComponent<Labelled>();
+  auto& padded = deep.AddComponent<PaddedLabelled>();
+
+  EXPECT_EQ(top.GetComponentInChildren<Named>(), static_cast<Named*>(&labelled));
+  EXPECT_EQ(top.GetComponentInChildren<Named>(true), static_cast<Named*>(&hidden));
+  const auto isPadded = [](const Named& named) { return named.Title() == "padded"; };
+  EXPECT_EQ(top.FindComponentInChildren<Named>(true, isPadded), static_cast<Named*>(&padded));
+  EXPECT_EQ(off.FindComponentInChildren<Named>(false, isPadded), nullptr);
+  EXPECT_EQ(off.GetComponentInChildren<Named>(), static_cast<Named*>(&hidden)) << "the object itself counts";
 }
 
 TEST_F(SceneTest, TheQuickestTapIsDownForOneFrame) {

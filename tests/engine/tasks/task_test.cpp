@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <memory>
 
 #include "engine/tasks/waits.h"
@@ -155,6 +156,29 @@ TEST_F(TaskTest, ListenersMayChangeOrDestroyTheSignalThatCallsThem) {
   signal->Emit(2);
   signal->Emit(3);
   EXPECT_THAT(heard, ElementsAre("first 1", "third 1", "first 2", "third 2", "late 2", "first 3", "third 3", "late 3"));
+}
+
+// A freed block is handed out again only for a size that it holds, and a block that is in use never.
+TEST(TaskMemoryTest, AKeptBlockComesBackOnlyForASizeThatFitsIt) {
+  using detail::TaskMemory;
+  struct Case {
+    std::size_t freed;
+    std::size_t asked;
+    bool fits;
+  };
+  for (const Case& ask : {Case{64, 64, true}, Case{40, 64, true}, Case{64, 65, false}, Case{65, 128, true},
+                          Case{128, 129, false}, Case{1000, 1000, true}}) {
+    void* const inUse = TaskMemory::Allocate(ask.freed);
+    void* const freed = TaskMemory::Allocate(ask.freed);
+    std::memset(freed, 1, ask.freed);
+    TaskMemory::Free(freed, ask.freed);
+    void* const next = TaskMemory::Allocate(ask.asked);
+    std::memset(next, 2, ask.asked);
+    EXPECT_NE(next, inUse);
+    if (TaskMemory::KeepsBlocks()) EXPECT_EQ(next == freed, ask.fits) << ask.freed << " then " << ask.asked;
+    TaskMemory::Free(next, ask.asked);
+    TaskMemory::Free(inUse, ask.freed);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ TEST_F(GraphicTest, AFillUncoversItsShareFromItsOwnSide) {
     Vec2 middleOfWhatShows;
   };
   Image& image = AddPlainImage(canvas, "Gauge", Placement::Sized({100, 100}), kWhite);
+  Mesh mesh;
   for (const Case& fill : {Case{FillMethod::LeftToRight, 0.2F, {-40, 0}},
                            {FillMethod::RightToLeft, 0.2F, {40, 0}},
                            {FillMethod::BottomToTop, 0.2F, {0, -40}},
@@ -28,7 +29,8 @@ TEST_F(GraphicTest, AFillUncoversItsShareFromItsOwnSide) {
                            {FillMethod::CounterClockwise, 0.75F, {-25.0F / 3, -25.0F / 3}}}) {
     image.fillMethod = fill.method;
     image.fillAmount = fill.amount;
-    const std::vector<Vertex>& vertices = image.BuildMesh().vertices;
+    image.BuildMesh(mesh);
+    const std::vector<Vertex>& vertices = mesh.vertices;
     float area = 0;
     Vec2 moment;
     for (std::size_t i = 0; i < vertices.size(); i += 3) {
