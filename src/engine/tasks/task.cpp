@@ -1,5 +1,6 @@
 #include "engine/tasks/task.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <utility>
@@ -47,9 +48,11 @@ class KeptBlocks {
 thread_local bool KeptBlocks::isGone = false;
 thread_local KeptBlocks keptBlocks;
 
-std::size_t SizeClass(std::size_t bytes) { return (bytes + kSizeStep - 1) / kSizeStep; }
+std::size_t SizeClass(std::size_t bytes) { return std::max<std::size_t>(1, (bytes + kSizeStep - 1) / kSizeStep); }
 
-bool IsKept(std::size_t sizeClass) { return kKeepsBlocks && sizeClass < kSizeClasses && !KeptBlocks::isGone; }
+// Every block of a kept size is taken from the heap at the whole size of its class, so that any of them may serve the
+// next of the class, on whichever thread and at whatever time it was freed.
+bool IsKeptSize(std::size_t sizeClass) { return kKeepsBlocks && sizeClass < kSizeClasses; }
 
 }  // namespace
 
@@ -57,14 +60,16 @@ bool TaskMemory::KeepsBlocks() { return kKeepsBlocks; }
 
 void* TaskMemory::Allocate(std::size_t bytes) {
   const std::size_t sizeClass = SizeClass(bytes);
-  if (!IsKept(sizeClass)) return ::operator new(bytes);
-  if (FreeBlock*& first = keptBlocks.Of(sizeClass)) return std::exchange(first, first->next);
+  if (!IsKeptSize(sizeClass)) return ::operator new(bytes);
+  if (!KeptBlocks::isGone) {
+    if (FreeBlock*& first = keptBlocks.Of(sizeClass)) return std::exchange(first, first->next);
+  }
   return ::operator new(sizeClass* kSizeStep);
 }
 
 void TaskMemory::Free(void* block, std::size_t bytes) noexcept {
   const std::size_t sizeClass = SizeClass(bytes);
-  if (!IsKept(sizeClass)) return ::operator delete(block);
+  if (!IsKeptSize(sizeClass) || KeptBlocks::isGone) return ::operator delete(block);
   FreeBlock*& first = keptBlocks.Of(sizeClass);
   first = new (block) FreeBlock{first};
 }
