@@ -30,8 +30,8 @@ struct FreeBlock {
 class KeptBlocks {
  public:
   ~KeptBlocks() {
-    for (FreeBlock* block : free_) {
-      while (block) ::operator delete(std::exchange(block, block->next));
+    for (Stack& stack : stacks_) {
+      while (stack.first) ::operator delete(std::exchange(stack.first, stack.first->next));
     }
     isGone = true;
   }
@@ -39,10 +39,29 @@ class KeptBlocks {
   // Trivial, so that it still answers while the thread's other objects are being destroyed.
   static thread_local bool isGone;
 
-  FreeBlock*& Of(std::size_t sizeClass) { return free_.at(sizeClass); }
+  void* Take(std::size_t sizeClass) {
+    Stack& stack = stacks_.at(sizeClass);
+    if (!stack.first) return nullptr;
+    --stack.count;
+    return std::exchange(stack.first, stack.first->next);
+  }
+
+  // False when it has enough of that size.
+  bool Keep(void* block, std::size_t sizeClass) {
+    Stack& stack = stacks_.at(sizeClass);
+    if (stack.count == TaskMemory::kMostKeptOfASize) return false;
+    ++stack.count;
+    stack.first = new (block) FreeBlock{stack.first};
+    return true;
+  }
 
  private:
-  std::array<FreeBlock*, kSizeClasses> free_{};
+  struct Stack {
+    FreeBlock* first = nullptr;
+    std::size_t count = 0;
+  };
+
+  std::array<Stack, kSizeClasses> stacks_{};
 };
 
 thread_local bool KeptBlocks::isGone = false;
@@ -61,17 +80,13 @@ bool TaskMemory::KeepsBlocks() { return kKeepsBlocks; }
 void* TaskMemory::Allocate(std::size_t bytes) {
   const std::size_t sizeClass = SizeClass(bytes);
   if (!IsKeptSize(sizeClass)) return ::operator new(bytes);
-  if (!KeptBlocks::isGone) {
-    if (FreeBlock*& first = keptBlocks.Of(sizeClass)) return std::exchange(first, first->next);
-  }
+  if (void* kept = KeptBlocks::isGone ? nullptr : keptBlocks.Take(sizeClass)) return kept;
   return ::operator new(sizeClass* kSizeStep);
 }
 
 void TaskMemory::Free(void* block, std::size_t bytes) noexcept {
   const std::size_t sizeClass = SizeClass(bytes);
-  if (!IsKeptSize(sizeClass) || KeptBlocks::isGone) return ::operator delete(block);
-  FreeBlock*& first = keptBlocks.Of(sizeClass);
-  first = new (block) FreeBlock{first};
+  if (!IsKeptSize(sizeClass) || KeptBlocks::isGone || !keptBlocks.Keep(block, sizeClass)) ::operator delete(block);
 }
 
 void TaskState::Suspend(std::coroutine_handle<> at, Wait& on) {

@@ -42,6 +42,9 @@ namespace detail {
 // that a frame used after its end is still found.
 class TaskMemory {
  public:
+  // A thread that frees tasks but seldom starts any, such as a service's that drops its replies, keeps no more.
+  static constexpr std::size_t kMostKeptOfASize = 256;
+
   static void* Allocate(std::size_t bytes);
   static void Free(void* block, std::size_t bytes) noexcept;
   // False in sanitised builds.

@@ -1,8 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/tasks/waits.h"
 #include "support/world_test.h"
@@ -179,6 +184,27 @@ TEST(TaskMemoryTest, AKeptBlockComesBackOnlyForASizeThatFitsIt) {
     TaskMemory::Free(next, ask.asked);
     TaskMemory::Free(inUse, ask.freed);
   }
+}
+
+// A thread keeps only so many freed blocks of a size, and hands the rest back to the heap.
+TEST(TaskMemoryTest, AThreadKeepsOnlySoManyBlocksOfASize) {
+  using detail::TaskMemory;
+  if (!TaskMemory::KeepsBlocks()) GTEST_SKIP() << "sanitised builds keep nothing";
+  constexpr std::size_t kBytes = 1900;  // a size that nothing else in the tests asks for
+  const auto take = [] {
+    std::set<void*> blocks;
+    for (std::size_t i = 0; i <= TaskMemory::kMostKeptOfASize; ++i) blocks.insert(TaskMemory::Allocate(kBytes));
+    return blocks;
+  };
+  std::thread([&] {
+    const std::set<void*> freed = take();
+    for (void* block : freed) TaskMemory::Free(block, kBytes);
+    const std::set<void*> again = take();
+    std::vector<void*> reused;
+    std::ranges::set_intersection(freed, again, std::back_inserter(reused));
+    EXPECT_EQ(reused.size(), TaskMemory::kMostKeptOfASize);
+    for (void* block : again) TaskMemory::Free(block, kBytes);
+  }).join();
 }
 
 }  // namespace
