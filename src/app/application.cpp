@@ -10,6 +10,7 @@ constexpr std::string_view kLanguagePreference = "language";
 
 Application::Application(const DeviceOptions& options)
     : device_(options), world_({.lockstepWorkers = options.simulation.has_value()}) {
+  KeepFreeMemoryUntilAsked();
   Random::Play().Seed(device_.GetEntropy().Next());
   Random::Cosmetic().Seed(device_.GetEntropy().Next());
   ChooseLanguage();
