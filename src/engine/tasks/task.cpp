@@ -5,19 +5,14 @@
 #include <new>
 #include <utility>
 
+#include "base/sanitizers.h"
 #include "engine/tasks/scheduler.h"
 
 namespace scrapline {
 namespace detail {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kKeepsBlocks = false;
-#elif defined(__has_feature)
-constexpr bool kKeepsBlocks = !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
-#else
-constexpr bool kKeepsBlocks = true;
-#endif
+constexpr bool kKeepsBlocks = !kIsSanitised;
 
 // Blocks are kept by their size rounded up to a step; the few larger ones go back to the heap.
 constexpr std::size_t kSizeStep = 64;

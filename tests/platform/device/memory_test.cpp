@@ -7,16 +7,10 @@
 #include <fstream>
 #include <memory>
 
+#include "base/sanitizers.h"
+
 namespace scrapline {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitised = true;
-#elif defined(__has_feature)
-constexpr bool kSanitised = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool kSanitised = false;
-#endif
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
 
@@ -29,7 +23,7 @@ std::size_t ResidentBytes() {
 
 // A large block that is freed in the middle of a scene keeps its pages with the heap, until they are asked back.
 TEST(MemoryTest, FreedPagesStayWithTheHeapUntilAskedFor) {
-  if (kSanitised) GTEST_SKIP() << "the sanitiser's heap is its own";
+  if (kIsSanitised) GTEST_SKIP() << "the sanitiser's heap is its own";
   KeepFreeMemoryUntilAsked();
   ReturnFreeMemory();
   const std::size_t before = ResidentBytes();
