@@ -24,6 +24,8 @@ std::vector<TextureRef> PagesOf(std::string_view atlasName) {
 void PreloadAtlases(WindowRenderer& renderer) {
   // The first frame needs the kit anyway. Its pixels stay, or the first greyed-out widget would decode them again.
   for (const TextureRef& page : PagesOf("Atlas_UI")) page->Pixels();
+  // The lobby greys out the parts of its robot not yet built, from the pixels of their pages.
+  for (const TextureRef& page : PagesOf("Atlas_Lobby")) page->KeepPixels();
   for (const std::string_view name : kLobbyAtlases) renderer.Preload(PagesOf(name));
   if (!renderer.HasGraphicsCard()) return;
   for (const std::string& name : AssetStore::Get().AtlasesLabelled(kEssentialAtlasLabel)) {

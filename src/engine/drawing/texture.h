@@ -23,8 +23,11 @@ class Texture {
   // The texture coordinates of `texels`: `min` is those of its lower left corner, so `min.y` is the greater.
   Rect Uv(PixelRect texels) const;
 
-  // A file's pixels leave main memory once they are uploaded, unless this has been called.
+  // A file's pixels leave main memory once they are uploaded, unless this or `KeepPixels` has been called.
   const Bitmap& Pixels();
+  // Keeps a file's pixels in main memory from when they are next decoded, without decoding them now: for a page that
+  // is preloaded and whose pixels a frame will need.
+  void KeepPixels() { keepsPixels_ = true; }
 
   // The pixels, of which the caller may change `area` before the next frame is drawn.
   Bitmap& Edit(PixelRect area);

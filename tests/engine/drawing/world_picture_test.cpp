@@ -281,6 +281,19 @@ TEST_F(WorldPictureTest, APreloadedPageIsDrawnWithoutItsFileAndAMissingOneHoldsN
   EXPECT_EQ(show(pages[2]), kBlue);
 }
 
+TEST_F(WorldPictureTest, APreloadedPageThatKeepsItsPixelsNeedsItsFileNoMore) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "page.png";
+  Bitmap(32, 32, kRed).SavePng(file);
+  const auto page = std::make_shared<Texture>(file);
+  page->KeepPixels();
+  renderer.Preload({page});
+  while (renderer.IsPreloading()) Shown();
+
+  std::filesystem::remove(file);
+  EXPECT_EQ(page->Pixels().At(0, 0), kRed);
+}
+
 TEST_F(WorldPictureTest, AFailingDrawableIsLoggedAndLeavesNoClipBehind) {
   struct Failing : Drawable {
     void Draw(DrawList& list) override {
