@@ -28,7 +28,7 @@ Vec2 FreeAxes(const Constraints& constraints) {
 }  // namespace
 
 SolverBody::SolverBody(b2World& world, std::uint64_t order, GameObject& source, RigidBody* component)
-    : serial(order), object(source), rigidBody(component) {
+    : serial(order), object(source), rigidBody(component), objectHandle(source), rigidBodyHandle(component) {
   NotePlace();
   b2BodyDef definition;
   definition.type = b2_kinematicBody;  // a wall too, since it may be moved
@@ -55,28 +55,42 @@ void SolverBody::Attach(Collider& collider, std::uint64_t order) {
     NotePlace();
     body_->SetTransform(ToSolver(position_), rotation_ * kRadiansPerDegree);
   }
-  attachments_.push_back(std::make_unique<Attachment>(collider, order, *body_, serial));
+  attachments_.push_back(std::make_unique<Attachment>(collider, order, *this, *body_));
+  CountStrayable();
 }
 
 bool SolverBody::Detach(const Collider& collider) {
   const bool found = std::erase_if(attachments_, [&](const auto& each) { return each->collider == &collider; }) > 0;
   massIsStale_ |= found;
+  CountStrayable();
   return found;
 }
 
 void SolverBody::ReleaseStrays(std::vector<Collider*>& released) {
+  if (strayable_ == 0) return;
   const auto release = [&](const auto& attachment) {
-    const bool sharesObjectWithBody = rigidBody && &attachment->collider->Object() == &object;
-    if (sharesObjectWithBody || !attachment->HasStrayed(object)) return false;
+    if (!MayStray(*attachment) || !attachment->HasStrayed(object)) return false;
     released.push_back(attachment->collider);
     return true;
   };
   massIsStale_ |= std::erase_if(attachments_, release) > 0;
+  CountStrayable();
 }
 
 void SolverBody::ReleaseAll(std::vector<Collider*>& released) {
   for (const auto& attachment : attachments_) released.push_back(attachment->collider);
   attachments_.clear();
+  CountStrayable();
+}
+
+// The colliders of a body's own object stay with it wherever the object goes.
+bool SolverBody::MayStray(const Attachment& attachment) const {
+  return !rigidBody || &attachment.collider->Object() != &object;
+}
+
+void SolverBody::CountStrayable() {
+  strayable_ =
+      std::count_if(attachments_.begin(), attachments_.end(), [this](const auto& each) { return MayStray(*each); });
 }
 
 void SolverBody::Sync(LayerMatrix& layers) {
