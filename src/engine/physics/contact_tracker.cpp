@@ -52,13 +52,14 @@ void ContactTracker::SettlePoints() {
 // walk goes on. A wrong guess costs a fetch, never a wrong result.
 void ContactTracker::ListContacts(b2World& world) {
   constexpr std::size_t kLookAhead = 8;
+  const auto count = static_cast<std::size_t>(world.GetContactCount());
   std::swap(listed_, listedBefore_);
-  listed_.clear();
-  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-    if (const std::size_t ahead = listed_.size() + kLookAhead; ahead < listedBefore_.size()) {
-      __builtin_prefetch(listedBefore_[ahead]);
-    }
-    listed_.push_back(contact);
+  listed_.resize(count);
+  listedBefore_.resize(count + kLookAhead);  // a guess past the old end is null, and fetches nothing
+  b2Contact* contact = world.GetContactList();
+  for (std::size_t i = 0; i < count; ++i, contact = contact->GetNext()) {
+    __builtin_prefetch(listedBefore_[i + kLookAhead]);
+    listed_[i] = contact;
   }
 }
 

@@ -131,16 +131,29 @@ void SolverBody::UndoParentMove() {
 
 bool SolverBody::IsSleeping() const { return !body_->IsAwake(); }
 
-void SolverBody::CollectContacts(const QueryFilter& filter, ColliderList& results) const {
+template <class Visit>
+void SolverBody::ForEachTouching(const Visit& visit) const {
   for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
     b2Contact& contact = *edge->contact;
     if (!contact.IsTouching()) continue;
     b2Fixture* const other = contact.GetFixtureA()->GetBody() == body_ ? contact.GetFixtureB() : contact.GetFixtureA();
-    const Handle<Collider> collider = Attachment::Of(*other).collider;
-    if (filter.Accepts(*collider) && std::find(results.begin(), results.end(), collider) == results.end()) {
-      results.push_back(collider);
-    }
+    if (!visit(*Attachment::Of(*other).collider)) return;
   }
+}
+
+void SolverBody::CollectContacts(const QueryFilter& filter, ColliderList& results) const {
+  ForEachTouching([&](Collider& collider) {
+    if (filter.Accepts(collider) && std::find(results.begin(), results.end(), &collider) == results.end()) {
+      results.push_back(&collider);
+    }
+    return true;
+  });
+}
+
+bool SolverBody::Touches(const QueryFilter& filter) const {
+  bool touches = false;
+  ForEachTouching([&](const Collider& collider) { return !(touches = filter.Accepts(collider)); });
+  return touches;
 }
 
 bool SolverBody::WasPlaced() const { return object.Position() != position_ || object.Rotation() != rotation_; }

@@ -42,6 +42,7 @@ class SolverBody {
 
   bool IsSleeping() const;
   void CollectContacts(const QueryFilter& filter, ColliderList& results) const;
+  bool Touches(const QueryFilter& filter) const;
 
   const std::uint64_t serial;
   GameObject& object;
@@ -54,6 +55,9 @@ class SolverBody {
   bool IsDynamic() const { return rigidBody && rigidBody->type == BodyType::Dynamic; }
   bool MayStray(const Attachment& attachment) const;
   void CountStrayable();
+  // Calls `visit` with each collider that touches this body, once a piece, while it returns true.
+  template <class Visit>
+  void ForEachTouching(const Visit& visit) const;
   bool WasPlaced() const;
   void NotePlace();
   void WritePlace();
