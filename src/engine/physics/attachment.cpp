@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "base/work_profile.h"
+#include "engine/physics/solver_body.h"
 #include "engine/scene/game_object.h"
 
 namespace scrapline {
@@ -57,8 +58,13 @@ bool MakeCircle(const ConvexShape& circle, b2CircleShape& shape) {
 
 }  // namespace
 
-Attachment::Attachment(Collider& source, std::uint64_t order, b2Body& body, std::uint64_t bodyOrder)
-    : collider(&source), serial(order), bodySerial(bodyOrder), body_(body), parent_(source.Object().Parent()) {}
+Attachment::Attachment(Collider& source, std::uint64_t order, const SolverBody& holder, b2Body& body)
+    : collider(&source),
+      serial(order),
+      owner(holder),
+      bodySerial(holder.serial),
+      body_(body),
+      parent_(source.Object().Parent()) {}
 
 Attachment::~Attachment() { DestroyFixtures(); }
 

@@ -13,10 +13,12 @@ class b2Fixture;
 
 namespace scrapline {
 
+class SolverBody;
+
 // A collider as the solver has it: the fixtures on one body, and what they were made from.
 class Attachment {
  public:
-  Attachment(Collider& source, std::uint64_t order, b2Body& body, std::uint64_t bodyOrder);
+  Attachment(Collider& source, std::uint64_t order, const SolverBody& owner, b2Body& body);
   ~Attachment();
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
@@ -31,7 +33,8 @@ class Attachment {
 
   Collider* const collider;
   const std::uint64_t serial;
-  // The serial of the body it is on, kept here too since every touch after every step looks for it.
+  // The body it is on, and its serial, kept here too since every touch after every step looks for them.
+  const SolverBody& owner;
   const std::uint64_t bodySerial;
   // The last overlap search that has found it, so that a search lists it once however many of its fixtures it reaches.
   mutable std::uint64_t foundBySearch = 0;

@@ -11,12 +11,16 @@ namespace scrapline {
 namespace {
 
 std::pair<const SolverBody*, const SolverBody*> BodiesOf(b2Contact& contact) {
-  const SolverBody* const a = &SolverBody::Of(*contact.GetFixtureA()->GetBody());
-  const SolverBody* const b = &SolverBody::Of(*contact.GetFixtureB()->GetBody());
+  const SolverBody* const a = &Attachment::Of(*contact.GetFixtureA()).owner;
+  const SolverBody* const b = &Attachment::Of(*contact.GetFixtureB()).owner;
   return a->serial < b->serial ? std::pair(a, b) : std::pair(b, a);
 }
 
 }  // namespace
+
+ContactTracker::Key ContactTracker::KeyOf(std::uint64_t a, std::uint64_t b) {
+  return std::min(a, b) << 32 | std::max(a, b);
+}
 
 // A body that left and came back (a pooled object) has a new serial, and none of its old contacts.
 bool ContactTracker::Side::IsStillSimulated() const {
@@ -43,13 +47,30 @@ void ContactTracker::SettlePoints() {
   for (std::size_t i = raising_; i < current_.size(); ++i) PointsOf(current_[i]);
 }
 
+// The solver's list is a chain of loads, each waiting for the one before. Most contacts outlast a step, so the list of
+// the step before tells which contacts lie a few places on: asking for those early lets the memory fetch them while the
+// walk goes on. A wrong guess costs a fetch, never a wrong result.
+void ContactTracker::ListContacts(b2World& world) {
+  constexpr std::size_t kLookAhead = 8;
+  const auto count = static_cast<std::size_t>(world.GetContactCount());
+  std::swap(listed_, listedBefore_);
+  listed_.resize(count);
+  listedBefore_.resize(count + kLookAhead);  // a guess past the old end is null, and fetches nothing
+  b2Contact* contact = world.GetContactList();
+  for (std::size_t i = 0; i < count; ++i, contact = contact->GetNext()) {
+    __builtin_prefetch(listedBefore_[i + kLookAhead]);
+    listed_[i] = contact;
+  }
+}
+
 void ContactTracker::Gather(b2World& world) {
+  ListContacts(world);
   touches_.clear();
-  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+  for (b2Contact* contact : listed_) {
     if (!contact->IsTouching()) continue;
-    const std::uint64_t a = Attachment::Of(*contact->GetFixtureA()).bodySerial;
-    const std::uint64_t b = Attachment::Of(*contact->GetFixtureB()).bodySerial;
-    touches_.push_back({Key{std::min(a, b)} << 64 | std::max(a, b), contact});
+    touches_.push_back(
+        {KeyOf(Attachment::Of(*contact->GetFixtureA()).bodySerial, Attachment::Of(*contact->GetFixtureB()).bodySerial),
+         contact});
   }
   std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
 
@@ -60,8 +81,8 @@ void ContactTracker::Gather(b2World& world) {
     if (current_.empty() || current_.back().key != touch.key) {
       const auto [first, second] = BodiesOf(*touch.contact);
       current_.push_back({touch.key,
-                          {first->object, first->rigidBody, first->serial},
-                          {second->object, second->rigidBody, second->serial},
+                          {first->objectHandle, first->rigidBodyHandle, first->serial},
+                          {second->objectHandle, second->rigidBodyHandle, second->serial},
                           i,
                           0,
                           pointCount});

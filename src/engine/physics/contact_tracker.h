@@ -26,9 +26,12 @@ class ContactTracker {
   // Works out the points that the rest of the report may still hand out, while the solver is as the step left it.
   void SettlePoints();
 
+  // A body's serial must fit in half of a pair's key.
+  static constexpr std::uint64_t kMaxSerial = 0xFFFF'FFFF;
+
  private:
   // The two bodies' serials, the lower in the upper half: one number orders like the pair, and sorts faster.
-  using Key = unsigned __int128;
+  using Key = std::uint64_t;
   using Event = Signal<const Contact&> RigidBody::*;
 
   // Small, since the step's touches are sorted.
@@ -57,11 +60,15 @@ class ContactTracker {
     bool pointsAreFound = false;
   };
 
+  static Key KeyOf(std::uint64_t a, std::uint64_t b);
+  void ListContacts(b2World& world);
   void Gather(b2World& world);
   void Raise(Event event, Pair& pair);
   std::span<const Vec2> PointsOf(Pair& pair);
 
   // Members only so that a step allocates nothing.
+  std::vector<b2Contact*> listed_;  // all of the solver's contacts, touching or not
+  std::vector<b2Contact*> listedBefore_;
   std::vector<Touch> touches_;
   std::vector<Vec2> points_;  // sized once a step: a listener's span must stay good while a later pair's are found
 

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/work_profile.h"
 
@@ -108,8 +109,15 @@ void PhysicsSystem::FixedStep() {
   contacts_.Report(solver);
 }
 
+// Bodies and colliders count together. Even a thousand of them a second would take more than a month to run out.
+std::uint64_t PhysicsSystem::NextSerial() {
+  if (lastSerial_ == ContactTracker::kMaxSerial)
+    throw std::overflow_error("ran out of serials for bodies and colliders");
+  return ++lastSerial_;
+}
+
 SolverBody& PhysicsSystem::MakeBody(GameObject& object, RigidBody* component) {
-  return *bodies_.emplace_back(std::make_unique<SolverBody>(*solver_, ++lastSerial_, object, component));
+  return *bodies_.emplace_back(std::make_unique<SolverBody>(*solver_, NextSerial(), object, component));
 }
 
 SolverBody* PhysicsSystem::BodyFor(Collider& collider) {
@@ -128,7 +136,7 @@ void PhysicsSystem::BindColliders() {
   }
   if (unbound_.empty()) return;
   for (Collider* collider : std::exchange(unbound_, {})) {
-    if (SolverBody* body = BodyFor(*collider)) body->Attach(*collider, ++lastSerial_);
+    if (SolverBody* body = BodyFor(*collider)) body->Attach(*collider, NextSerial());
   }
   std::erase_if(bodies_, [](const auto& body) { return body->IsUnused(); });
 }

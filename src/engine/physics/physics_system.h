@@ -52,6 +52,7 @@ class PhysicsSystem : public FrameSystem {
   SceneState StateNow() const;
   void Sync();
 
+  std::uint64_t NextSerial();
   SolverBody& MakeBody(GameObject& object, RigidBody* component);
   // Null when the collider's body is not simulated.
   SolverBody* BodyFor(Collider& collider);

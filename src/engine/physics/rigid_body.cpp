@@ -19,6 +19,8 @@ void RigidBody::GetContacts(const QueryFilter& filter, ColliderList& results) co
   if (solverBody_) solverBody_->CollectContacts(filter, results);
 }
 
+bool RigidBody::IsTouching(const QueryFilter& filter) const { return solverBody_ && solverBody_->Touches(filter); }
+
 void RigidBody::OnEnable() { PhysicsSystem::Get().Add(*this); }
 
 void RigidBody::OnDisable() {

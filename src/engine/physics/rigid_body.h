@@ -61,6 +61,8 @@ class RigidBody : public Component {
 
   // Refills `results` with the colliders that touch this body, each once.
   void GetContacts(const QueryFilter& filter, ColliderList& results) const;
+  // Whether GetContacts would find any.
+  bool IsTouching(const QueryFilter& filter) const;
 
   BodyType type;
   float mass = 1;

@@ -28,7 +28,7 @@ Vec2 FreeAxes(const Constraints& constraints) {
 }  // namespace
 
 SolverBody::SolverBody(b2World& world, std::uint64_t order, GameObject& source, RigidBody* component)
-    : serial(order), object(source), rigidBody(component) {
+    : serial(order), object(source), rigidBody(component), objectHandle(source), rigidBodyHandle(component) {
   NotePlace();
   b2BodyDef definition;
   definition.type = b2_kinematicBody;  // a wall too, since it may be moved
@@ -55,28 +55,42 @@ void SolverBody::Attach(Collider& collider, std::uint64_t order) {
     NotePlace();
     body_->SetTransform(ToSolver(position_), rotation_ * kRadiansPerDegree);
   }
-  attachments_.push_back(std::make_unique<Attachment>(collider, order, *body_, serial));
+  attachments_.push_back(std::make_unique<Attachment>(collider, order, *this, *body_));
+  CountStrayable();
 }
 
 bool SolverBody::Detach(const Collider& collider) {
   const bool found = std::erase_if(attachments_, [&](const auto& each) { return each->collider == &collider; }) > 0;
   massIsStale_ |= found;
+  CountStrayable();
   return found;
 }
 
 void SolverBody::ReleaseStrays(std::vector<Collider*>& released) {
+  if (strayable_ == 0) return;
   const auto release = [&](const auto& attachment) {
-    const bool sharesObjectWithBody = rigidBody && &attachment->collider->Object() == &object;
-    if (sharesObjectWithBody || !attachment->HasStrayed(object)) return false;
+    if (!MayStray(*attachment) || !attachment->HasStrayed(object)) return false;
     released.push_back(attachment->collider);
     return true;
   };
   massIsStale_ |= std::erase_if(attachments_, release) > 0;
+  CountStrayable();
 }
 
 void SolverBody::ReleaseAll(std::vector<Collider*>& released) {
   for (const auto& attachment : attachments_) released.push_back(attachment->collider);
   attachments_.clear();
+  CountStrayable();
+}
+
+// The colliders of a body's own object stay with it wherever the object goes.
+bool SolverBody::MayStray(const Attachment& attachment) const {
+  return !rigidBody || &attachment.collider->Object() != &object;
+}
+
+void SolverBody::CountStrayable() {
+  strayable_ =
+      std::count_if(attachments_.begin(), attachments_.end(), [this](const auto& each) { return MayStray(*each); });
 }
 
 void SolverBody::Sync(LayerMatrix& layers) {
@@ -117,16 +131,29 @@ void SolverBody::UndoParentMove() {
 
 bool SolverBody::IsSleeping() const { return !body_->IsAwake(); }
 
-void SolverBody::CollectContacts(const QueryFilter& filter, ColliderList& results) const {
+template <class Visit>
+void SolverBody::ForEachTouching(const Visit& visit) const {
   for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
     b2Contact& contact = *edge->contact;
     if (!contact.IsTouching()) continue;
     b2Fixture* const other = contact.GetFixtureA()->GetBody() == body_ ? contact.GetFixtureB() : contact.GetFixtureA();
-    const Handle<Collider> collider = Attachment::Of(*other).collider;
-    if (filter.Accepts(*collider) && std::find(results.begin(), results.end(), collider) == results.end()) {
-      results.push_back(collider);
-    }
+    if (!visit(*Attachment::Of(*other).collider)) return;
   }
+}
+
+void SolverBody::CollectContacts(const QueryFilter& filter, ColliderList& results) const {
+  ForEachTouching([&](Collider& collider) {
+    if (filter.Accepts(collider) && std::find(results.begin(), results.end(), &collider) == results.end()) {
+      results.push_back(&collider);
+    }
+    return true;
+  });
+}
+
+bool SolverBody::Touches(const QueryFilter& filter) const {
+  bool touches = false;
+  ForEachTouching([&](const Collider& collider) { return !(touches = filter.Accepts(collider)); });
+  return touches;
 }
 
 bool SolverBody::WasPlaced() const { return object.Position() != position_ || object.Rotation() != rotation_; }

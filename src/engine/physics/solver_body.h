@@ -42,13 +42,22 @@ class SolverBody {
 
   bool IsSleeping() const;
   void CollectContacts(const QueryFilter& filter, ColliderList& results) const;
+  bool Touches(const QueryFilter& filter) const;
 
   const std::uint64_t serial;
   GameObject& object;
   RigidBody* const rigidBody;
+  // The same two as handles, made once, since the contacts of every step hand them on.
+  const Handle<GameObject> objectHandle;
+  const Handle<RigidBody> rigidBodyHandle;
 
  private:
   bool IsDynamic() const { return rigidBody && rigidBody->type == BodyType::Dynamic; }
+  bool MayStray(const Attachment& attachment) const;
+  void CountStrayable();
+  // Calls `visit` with each collider that touches this body, once a piece, while it returns true.
+  template <class Visit>
+  void ForEachTouching(const Visit& visit) const;
   bool WasPlaced() const;
   void NotePlace();
   void WritePlace();
@@ -60,7 +69,8 @@ class SolverBody {
 
   b2Body* body_ = nullptr;
   std::vector<std::unique_ptr<Attachment>> attachments_;
-  Vec2 position_;  // the object's place when the two last agreed
+  std::ptrdiff_t strayable_ = 0;  // of the attachments, those that a move in the hierarchy may take away
+  Vec2 position_;                 // the object's place when the two last agreed
   float rotation_ = 0;
   float appliedMass_ = 0;
   bool massIsStale_ = true;

@@ -150,7 +150,6 @@ class DestructibleObject : public UnitRoot {
   bool isPiece_ = false;
   BigNumber lastCoinDropHp_;
   BigNumber coinDropThreshold_;
-  ColliderList results_;
 
   std::vector<std::pair<Handle<GearRoot>, double>> lastDestructTimeByFrom_;
   bool isSplittable_ = false;

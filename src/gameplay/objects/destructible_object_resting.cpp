@@ -57,8 +57,7 @@ void DestructibleObject::OnContactBegan(const Contact& contact) {
 void DestructibleObject::OnContactEnded() {
   static const QueryFilter kSupports{.layers = {kEnemyLayer, kPlayerLayer}};
   if (!isStable_) return;
-  rb_->GetContacts(kSupports, results_);
-  if (results_.empty()) isStable_ = false;
+  if (!rb_->IsTouching(kSupports)) isStable_ = false;
 }
 
 }  // namespace scrapline

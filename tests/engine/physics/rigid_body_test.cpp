@@ -111,6 +111,24 @@ TEST_F(PhysicsTest, APairHasOneContactHoweverItsShapesChange) {
   EXPECT_EQ(counts.began, 2);
 }
 
+// Whichever of the floor's contacts comes first, a filter looks on to the one that it accepts.
+TEST_F(PhysicsTest, ABodyIsTouchingWhatAFilterAccepts) {
+  RigidBody& floor = AddFloor();
+  AddBox("Crate", {-2, 0.5F}, {1, 1});
+  RigidBody& enemy = AddBox("Enemy", {2, 0.5F}, {1, 1});
+  enemy.Object().SetLayer("Enemy");
+  StepFor(200ms);
+  const QueryFilter crates{.layers = {"Default"}};
+  const QueryFilter enemies{.layers = {"Enemy"}};
+  EXPECT_TRUE(floor.IsTouching(crates));
+  EXPECT_TRUE(floor.IsTouching(enemies));
+  EXPECT_FALSE(floor.IsTouching({.layers = {"Player"}}));
+
+  enemy.SetSimulated(false);
+  EXPECT_FALSE(floor.IsTouching(enemies));
+  EXPECT_TRUE(floor.IsTouching({}));
+}
+
 TEST_F(PhysicsTest, ListenersMayRemoveEitherSideOfAContact) {
   RigidBody& bolt = AddBox("Bolt", {0, 0}, {3, 1}, BodyType::Kinematic);
   for (const float x : {-1.0F, 1.0F}) AddBox("Crate", {x, 0.9F}, {1, 1});
