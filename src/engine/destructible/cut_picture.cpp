@@ -12,6 +12,8 @@ namespace {
 constexpr int kHalfOpaque = 128;
 // The outline colour of the game's art, so that a bite looks drawn with the same pen.
 constexpr Rgba8 kRimColor{0x1b, 0x1b, 0x2f};
+// What CutTexel makes of any texel well inside a bite at full strength.
+constexpr Rgba8 kClearedTexel{kRimColor.r, kRimColor.g, kRimColor.b, 0};
 
 PixelRect ToPixels(const GridRect& area) { return {area.minX, area.minY, area.Width(), area.Height()}; }
 
@@ -26,6 +28,9 @@ GridRect TexelsUnder(const Rect& box, const Affine& toTexels, const GridRect& li
   return {within(placed.min.x, limit.endX), within(placed.min.y, limit.endY), within(placed.max.x + 1, limit.endX),
           within(placed.max.y + 1, limit.endY)};
 }
+
+// More than DistanceAt's rounding, in stamp units, to tell a texel apart by the range near it.
+constexpr float kRangeSlack = 1e-5F;
 
 // `distance` is how far the texel lies outside the cut; it and `rim` are in texels.
 void CutTexel(Rgba8& texel, float distance, float rim, float strength) {
@@ -88,6 +93,13 @@ bool CutPicture::Cut(const StampShape& shape, const Affine& stampToTexels, float
   thread_local std::vector<std::uint8_t> thinned;
   thinned.assign(static_cast<std::size_t>(cells.Width() * cells.Height()), 0);
 
+  // Most texels are told apart by the range of distances near them: those beyond the rim keep their colour, and at
+  // full strength, those half a texel or more inside the outline lose all their alpha and take on the rim's colour.
+  const float slack = kRangeSlack * texelsPerUnit;
+  const float untouched = rim + 0.5F + slack;
+  const bool clearsInside = strength == 1 && rim >= 0;
+  const float cleared = -0.5F - slack;
+
   for (int y = texels.minY; y < texels.endY; ++y) {
     const Vec2 alongRow = texelsToStamp.yAxis * (static_cast<float>(y) + 0.5F);
     Rgba8* const row = &texels_.At(texels.minX, y);
@@ -97,10 +109,16 @@ bool CutPicture::Cut(const StampShape& shape, const Affine& stampToTexels, float
       Rgba8& texel = row[column];
       if (texel.a == 0) continue;
       const Vec2 point = alongColumns[static_cast<std::size_t>(column)] + alongRow + texelsToStamp.origin;
-      const float distance = shape.DistanceAt(point) * texelsPerUnit;
-      if (!(distance < rim + 0.5F)) continue;
+      const StampShape::Range near = shape.RangeAt(point);
+      if (near.least * texelsPerUnit > untouched) continue;
       const std::uint8_t alpha = texel.a;
-      CutTexel(texel, distance, rim, strength);
+      if (clearsInside && near.most * texelsPerUnit < cleared) {
+        texel = kClearedTexel;
+      } else {
+        const float distance = shape.DistanceAt(point) * texelsPerUnit;
+        if (!(distance < rim + 0.5F)) continue;
+        CutTexel(texel, distance, rim, strength);
+      }
       if (texel.a != alpha) thinnedRow[cellColumns[static_cast<std::size_t>(column)]] = 1;
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/destructible/stamp_shape.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace scrapline {
@@ -77,6 +78,14 @@ void StampShape::Prepare() const {
       const Vec2 sample{static_cast<float>(x), static_cast<float>(y)};
       const Vec2 point = sample / kSamplesPerUnit - Vec2{kHalfSide, kHalfSide};
       field_->distances.push_back(std::min(SignedDistance(field_->outline, point), kReach));
+    }
+  }
+  field_->ranges.reserve(std::size_t{kSamples - 1} * (kSamples - 1));
+  for (int y = 0; y + 1 < kSamples; ++y) {
+    for (int x = 0; x + 1 < kSamples; ++x) {
+      const float* const row = field_->distances.data() + y * kSamples + x;
+      const auto [least, most] = std::minmax({row[0], row[1], row[kSamples], row[kSamples + 1]});
+      field_->ranges.push_back({least, most});
     }
   }
 }

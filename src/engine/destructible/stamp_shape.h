@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/drawing/sprite.h"
 #include "engine/physics/polygon.h"
@@ -36,13 +38,26 @@ class StampShape {
   // How far a point lies outside the outline; negative inside. The shape must be prepared and not empty.
   float DistanceAt(Vec2 point) const {
     const Vec2 at = (point + Vec2{kHalfSide, kHalfSide}) * kSamplesPerUnit;
-    if (!(at.x >= 0 && at.y >= 0 && at.x < kSamples - 1 && at.y < kSamples - 1)) return kReach;
+    if (!IsInField(at)) return kReach;
     const int x = static_cast<int>(at.x);
     const int y = static_cast<int>(at.y);
     const float* const row = field_->distances.data() + y * kSamples + x;
     const float across = at.x - static_cast<float>(x);
     return Lerp(Lerp(row[0], row[1], across), Lerp(row[kSamples], row[kSamples + 1], across),
                 at.y - static_cast<float>(y));
+  }
+
+  // The least and the most that DistanceAt gives near a point: over the square between the four samples around it.
+  // A caller can decide on most points from these alone, allowing for the rounding of DistanceAt's blend, which is
+  // below 1e-6. The shape must be prepared and not empty.
+  struct Range {
+    float least;
+    float most;
+  };
+  Range RangeAt(Vec2 point) const {
+    const Vec2 at = (point + Vec2{kHalfSide, kHalfSide}) * kSamplesPerUnit;
+    if (!IsInField(at)) return {kReach, kReach};
+    return field_->ranges[static_cast<std::size_t>(static_cast<int>(at.y) * (kSamples - 1) + static_cast<int>(at.x))];
   }
 
  private:
@@ -52,8 +67,12 @@ class StampShape {
 
   struct Field {
     Polygon outline;
-    std::vector<float> distances;
+    std::vector<float> distances;  // kSamples rows of kSamples
+    std::vector<Range> ranges;     // those of each square between samples, kSamples - 1 rows of kSamples - 1
   };
+
+  // `at` counts samples from the field's corner.
+  static bool IsInField(Vec2 at) { return at.x >= 0 && at.y >= 0 && at.x < kSamples - 1 && at.y < kSamples - 1; }
 
   std::shared_ptr<Field> field_;
 };
