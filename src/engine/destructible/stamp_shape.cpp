@@ -92,4 +92,12 @@ void StampShape::Prepare() const {
 
 Rect StampShape::Bounds() const { return IsEmpty() ? Rect{} : BoundsOf(field_->outline); }
 
+// Every point of the outline lies within its farthest corner's distance from the middle.
+float StampShape::RadiusBeyond(float distance) const {
+  if (IsEmpty()) return 0;
+  float farthest = 0;
+  for (const Vec2 corner : field_->outline) farthest = std::max(farthest, corner.Length());
+  return farthest + distance + kBlendShortfall;
+}
+
 }  // namespace scrapline

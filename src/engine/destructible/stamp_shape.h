@@ -34,6 +34,8 @@ class StampShape {
 
   // The box around the outline.
   Rect Bounds() const;
+  // Beyond this distance from the middle, DistanceAt gives `distance` or more, for a `distance` below kReach.
+  float RadiusBeyond(float distance) const;
 
   // How far a point lies outside the outline; negative inside. The shape must be prepared and not empty.
   float DistanceAt(Vec2 point) const {
@@ -64,6 +66,8 @@ class StampShape {
   static constexpr int kSamples = 64;
   static constexpr float kHalfSide = 0.5F + kReach;
   static constexpr float kSamplesPerUnit = (kSamples - 1) / (2 * kHalfSide);
+  // A blend of samples is never further below the true distance than the diagonal between two of them.
+  static constexpr float kBlendShortfall = 1.5F / kSamplesPerUnit;
 
   struct Field {
     Polygon outline;
