@@ -66,7 +66,8 @@ class StampShape {
   static constexpr int kSamples = 64;
   static constexpr float kHalfSide = 0.5F + kReach;
   static constexpr float kSamplesPerUnit = (kSamples - 1) / (2 * kHalfSide);
-  // A blend of samples is never further below the true distance than the diagonal between two of them.
+  // The true distance changes no faster than the point moves, so a blend of the four samples around a point is never
+  // further below its true distance than the diagonal between them, which this exceeds.
   static constexpr float kBlendShortfall = 1.5F / kSamplesPerUnit;
 
   struct Field {
