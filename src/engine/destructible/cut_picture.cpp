@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@ namespace {
 constexpr int kHalfOpaque = 128;
 // The outline colour of the game's art, so that a bite looks drawn with the same pen.
 constexpr Rgba8 kRimColor{0x1b, 0x1b, 0x2f};
+// What CutTexel makes of any texel well inside a bite at full strength.
+constexpr Rgba8 kClearedTexel{kRimColor.r, kRimColor.g, kRimColor.b, 0};
 
 PixelRect ToPixels(const GridRect& area) { return {area.minX, area.minY, area.Width(), area.Height()}; }
 
@@ -25,6 +28,31 @@ GridRect TexelsUnder(const Rect& box, const Affine& toTexels, const GridRect& li
   const auto within = [](float value, int end) { return static_cast<int>(std::clamp<double>(value, 0, end)); };
   return {within(placed.min.x, limit.endX), within(placed.min.y, limit.endY), within(placed.max.x + 1, limit.endX),
           within(placed.max.y + 1, limit.endY)};
+}
+
+// More than DistanceAt's rounding, in stamp units, to tell a texel apart by the range near it.
+constexpr float kRangeSlack = 1e-5F;
+
+struct ColumnSpan {
+  int first = 0;
+  int end = 0;
+};
+
+// The columns of row `y`, within `texels`, whose middles lie within `radius` of the stamp's middle, and a column more
+// at each end against rounding. Worked out in doubles, from where the row's line comes nearest the middle.
+ColumnSpan ColumnsWithin(const Affine& texelsToStamp, int y, const GridRect& texels, float radius) {
+  const Vec2 step = texelsToStamp.xAxis;
+  const Vec2 start = texelsToStamp.Point({0.5F, static_cast<float>(y) + 0.5F});  // column 0
+  // |start + step x|² <= radius², a quadratic in x.
+  const double a = Dot(step, step);
+  const double b = Dot(start, step);
+  const double c = static_cast<double>(Dot(start, start)) - static_cast<double>(radius) * radius;
+  const double discriminant = b * b - a * c;
+  if (a == 0 || discriminant < 0) return {};
+  const double nearest = -b / a;
+  const double halfChord = std::sqrt(discriminant) / a;
+  const auto column = [&texels](double x) { return static_cast<int>(std::clamp<double>(x, texels.minX, texels.endX)); };
+  return {column(std::floor(nearest - halfChord) - 1), column(std::ceil(nearest + halfChord) + 2)};
 }
 
 // `distance` is how far the texel lies outside the cut; it and `rim` are in texels.
@@ -88,19 +116,36 @@ bool CutPicture::Cut(const StampShape& shape, const Affine& stampToTexels, float
   thread_local std::vector<std::uint8_t> thinned;
   thinned.assign(static_cast<std::size_t>(cells.Width() * cells.Height()), 0);
 
+  // Most texels are told apart by the range of distances near them: those beyond the rim keep their colour, and at
+  // full strength, those half a texel or more inside the outline lose all their alpha and take on the rim's colour.
+  const float slack = kRangeSlack * texelsPerUnit;
+  const float untouched = rim + 0.5F + slack;
+  const bool clearsInside = strength == 1 && rim >= 0;
+  const float cleared = -0.5F - slack;
+  // And a texel that lies far enough from the middle of a stamp is beyond the rim, so a row need look only at those
+  // near enough.
+  const float nearRadius = shape.RadiusBeyond(untouched / texelsPerUnit);
+
   for (int y = texels.minY; y < texels.endY; ++y) {
     const Vec2 alongRow = texelsToStamp.yAxis * (static_cast<float>(y) + 0.5F);
     Rgba8* const row = &texels_.At(texels.minX, y);
     std::uint8_t* const thinnedRow =
         thinned.data() + static_cast<std::size_t>((y / cellSize_ - cells.minY) * cells.Width());
-    for (int column = 0; column < texels.Width(); ++column) {
+    const ColumnSpan near = ColumnsWithin(texelsToStamp, y, texels, nearRadius);
+    for (int column = near.first - texels.minX; column < near.end - texels.minX; ++column) {
       Rgba8& texel = row[column];
       if (texel.a == 0) continue;
       const Vec2 point = alongColumns[static_cast<std::size_t>(column)] + alongRow + texelsToStamp.origin;
-      const float distance = shape.DistanceAt(point) * texelsPerUnit;
-      if (!(distance < rim + 0.5F)) continue;
+      const StampShape::Range range = shape.RangeAt(point);
+      if (range.least * texelsPerUnit > untouched) continue;
       const std::uint8_t alpha = texel.a;
-      CutTexel(texel, distance, rim, strength);
+      if (clearsInside && range.most * texelsPerUnit < cleared) {
+        texel = kClearedTexel;
+      } else {
+        const float distance = shape.DistanceAt(point) * texelsPerUnit;
+        if (!(distance < rim + 0.5F)) continue;
+        CutTexel(texel, distance, rim, strength);
+      }
       if (texel.a != alpha) thinnedRow[cellColumns[static_cast<std::size_t>(column)]] = 1;
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/destructible/stamp_shape.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace scrapline {
@@ -79,8 +80,24 @@ void StampShape::Prepare() const {
       field_->distances.push_back(std::min(SignedDistance(field_->outline, point), kReach));
     }
   }
+  field_->ranges.reserve(std::size_t{kSamples - 1} * (kSamples - 1));
+  for (int y = 0; y + 1 < kSamples; ++y) {
+    for (int x = 0; x + 1 < kSamples; ++x) {
+      const float* const row = field_->distances.data() + y * kSamples + x;
+      const auto [least, most] = std::minmax({row[0], row[1], row[kSamples], row[kSamples + 1]});
+      field_->ranges.push_back({least, most});
+    }
+  }
 }
 
 Rect StampShape::Bounds() const { return IsEmpty() ? Rect{} : BoundsOf(field_->outline); }
+
+// Every point of the outline lies within its farthest corner's distance from the middle.
+float StampShape::RadiusBeyond(float distance) const {
+  if (IsEmpty()) return 0;
+  float farthest = 0;
+  for (const Vec2 corner : field_->outline) farthest = std::max(farthest, corner.Length());
+  return farthest + distance + kBlendShortfall;
+}
 
 }  // namespace scrapline

@@ -1,6 +1,10 @@
 #include "engine/destructible/cut_picture.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 #include "base/random.h"
 #include "engine/destructible/convex_cover.h"
@@ -87,6 +91,50 @@ TEST(CutPicture, ItsMaskFollowsTheTexelsThroughManyBites) {
     }
   }
   EXPECT_LT(picture.Mask().SolidCount(), picture.Mask().Extent().Width() * picture.Mask().Extent().Height() / 2);
+}
+
+// Each texel follows from how far its middle lies from the outline: half a texel inside, a full bite leaves it clear
+// in the rim's colour; beyond the rim it keeps its own; in between it changes.
+TEST(CutPicture, EachTexelFollowsItsDistanceFromTheOutline) {
+  constexpr float kRimWidth = 0.06F;
+  constexpr float kMargin = 0.02F;  // texels, off the borders between the cases
+  struct Bite {
+    StampShape shape;
+    Vec2 at;
+    float degrees;
+    Vec2 size;
+  };
+  const Bite bites[] = {
+      {StampShape::Circle(0.5F), {60, 60}, 0, {70, 70}},
+      {StampShape::Star(7, 0.5F, 0.3F), {50, 70}, 33, {90, 60}},
+      {StampShape::Star(5, 0.45F, 0.2F), {10, 100}, 250, {40, 55}},
+      {StampShape(Polygon{{-0.5F, -0.5F}, {0.5F, -0.5F}, {0, 0.5F}}), {80, 30}, 90, {64, 64}},
+  };
+  for (const Bite& bite : bites) {
+    CutPicture picture = WhiteSlab(120, 120);
+    const Affine place = Affine::Place(bite.at, bite.degrees, bite.size);
+    ASSERT_TRUE(picture.Cut(bite.shape, place, kRimWidth, 1));
+
+    const Affine texelsToStamp = place.Inverse();
+    const float texelsPerUnit = std::sqrt(std::abs(Cross(place.xAxis, place.yAxis)));
+    const float rim = kRimWidth * texelsPerUnit;
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const float distance = bite.shape.DistanceAt(texelsToStamp.Point({x + 0.5F, y + 0.5F})) * texelsPerUnit;
+        const Rgba8 texel = picture.Texels().At(x, y);
+        const std::string where = fmt::format("{} at {}, {}, {} texels out", bite.degrees, x, y, distance);
+        if (distance < -0.5F - kMargin) {
+          ASSERT_EQ(texel.a, 0) << where;
+          ASSERT_EQ(texel.r, 0x1b) << where;
+        } else if (distance > rim + 0.5F + kMargin) {
+          ASSERT_EQ(texel.r, 255) << where;
+          ASSERT_EQ(texel.a, 255) << where;
+        } else if (distance > -0.5F + kMargin && distance < rim + 0.5F - kMargin) {
+          ASSERT_TRUE(texel.r < 255 || texel.a < 255) << where;
+        }
+      }
+    }
+  }
 }
 
 // A block whose top row of cells is too faint to be solid, and beside it, one cell apart, a larger solid block.
