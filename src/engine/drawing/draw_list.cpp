@@ -1,5 +1,6 @@
 #include "engine/drawing/draw_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -53,17 +54,29 @@ void DrawList::SetView(Rect view) {
   screenToWorld_ = worldToScreen_.Inverse();
 }
 
+DrawList::ScreenVertex* DrawList::ScreenVertices::Room(std::size_t count) {
+  if (room_.size() < size_ + count) room_.resize(std::max(size_ + count, room_.size() * 2));
+  return room_.data() + size_;
+}
+
 void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld, Color tint,
                    Blend blend) {
   if (triangles.size() % 3 != 0) throw std::invalid_argument("a triangle has three vertices");
   if (tint.a <= 0 || clips_.back().IsEmpty() || triangles.empty()) return;
 
+  // The mesh is written where it will most likely stay: after the batch that it may join, or in the next one. Which
+  // batch it joins depends on where it lands, so that is known only afterwards. The next batch is made first, so that
+  // starting it then moves nothing.
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  const std::size_t joinable = Joinable(texture, blend);
+  Batch& written = joinable > 0 ? batches_[batchCount_ - joinable] : batches_[batchCount_];
+  ScreenVertex* const first = written.vertices.Room(triangles.size());
+
   const Affine toScreen = worldToScreen_ * toWorld;
   Rect bounds = kNothing;
-  // Written in place rather than pushed, since this runs for every vertex of every frame. A mesh is mostly of one
-  // colour, so the colour is worked out again only where it changes.
-  if (incoming_.size() < triangles.size()) incoming_.resize(triangles.size());
-  ScreenVertex* out = incoming_.data();
+  // This runs for every vertex of every frame. A mesh is mostly of one colour, so the colour is worked out again only
+  // where it changes.
+  ScreenVertex* out = first;
   Color lastColor = triangles.front().color;
   Rgba8 lastRgba = Rgba8::From(lastColor * tint);
   for (const Vertex& vertex : triangles) {
@@ -78,18 +91,28 @@ void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles,
   }
   if (!bounds.Overlaps(ToRect(clips_.back()))) return;
 
-  Batch& batch = BatchFor(texture, blend, bounds);
+  Batch& batch = joinable > 0 && CanJoin(joinable, bounds) ? written : NewBatch(texture, blend);
+  if (&batch != &written) std::copy(first, out, batch.vertices.Room(triangles.size()));
+  batch.vertices.Keep(triangles.size());
   batch.bounds = Union(batch.bounds, bounds);
-  batch.vertices.insert(batch.vertices.end(), incoming_.data(), out);
 }
 
-DrawList::Batch& DrawList::BatchFor(const TextureRef& texture, Blend blend, const Rect& bounds) {
+std::size_t DrawList::Joinable(const TextureRef& texture, Blend blend) const {
   for (std::size_t back = 1; back <= std::min(batchCount_, kMergeReach); ++back) {
-    Batch& batch = batches_[batchCount_ - back];
-    if (batch.texture == texture && batch.blend == blend && batch.clip == clips_.back()) return batch;
-    if (batch.bounds.Overlaps(bounds)) break;
+    const Batch& batch = batches_[batchCount_ - back];
+    if (batch.texture == texture && batch.blend == blend && batch.clip == clips_.back()) return back;
   }
-  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  return 0;
+}
+
+bool DrawList::CanJoin(std::size_t back, const Rect& bounds) const {
+  for (std::size_t between = 1; between < back; ++between) {
+    if (batches_[batchCount_ - between].bounds.Overlaps(bounds)) return false;
+  }
+  return true;
+}
+
+DrawList::Batch& DrawList::NewBatch(const TextureRef& texture, Blend blend) {
   Batch& batch = batches_[batchCount_++];
   batch.texture = texture;
   batch.blend = blend;

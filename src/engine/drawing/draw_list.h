@@ -20,13 +20,35 @@ class DrawList {
     Vec2 uv;
   };
 
+  // A batch's vertices. The room past the end is made of vertices already, so that a mesh can be written there before
+  // it is known to belong to the batch, and kept or handed on without a copy of its own.
+  class ScreenVertices {
+   public:
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const ScreenVertex* data() const { return room_.data(); }
+    const ScreenVertex* begin() const { return data(); }
+    const ScreenVertex* end() const { return data() + size_; }
+    const ScreenVertex& front() const { return (*this)[0]; }
+    const ScreenVertex& operator[](std::size_t i) const { return room_[i]; }
+
+    void clear() { size_ = 0; }
+    // `count` vertices past the end, to be written and then kept with `Keep`. Good until the next call.
+    ScreenVertex* Room(std::size_t count);
+    void Keep(std::size_t count) { size_ += count; }
+
+   private:
+    std::size_t size_ = 0;
+    std::vector<ScreenVertex> room_;  // all of it, kept and not
+  };
+
   // One draw call.
   struct Batch {
     TextureRef texture;
     Blend blend = Blend::Normal;
     PixelRect clip;
     Rect bounds;
-    std::vector<ScreenVertex> vertices;
+    ScreenVertices vertices;
   };
 
   // Empties the list. `view`, in world units, will fill `viewport`, and nothing is drawn outside that.
@@ -65,7 +87,12 @@ class DrawList {
   int DrawCalls() const { return static_cast<int>(batchCount_); }
 
  private:
-  Batch& BatchFor(const TextureRef& texture, Blend blend, const Rect& bounds);
+  // How many batches back lies the nearest one that a mesh of this kind may join, if nothing between overlaps it; 0
+  // when none is near enough.
+  std::size_t Joinable(const TextureRef& texture, Blend blend) const;
+  // Whether a mesh over `bounds` may join the batch that many back.
+  bool CanJoin(std::size_t back, const Rect& bounds) const;
+  Batch& NewBatch(const TextureRef& texture, Blend blend);
 
   PixelRect viewport_;
   std::optional<Rect> view_;  // that the maps below were made for
@@ -74,7 +101,6 @@ class DrawList {
   std::vector<PixelRect> clips_{{}};
   std::vector<Batch> batches_;  // those beyond `batchCount_` are kept for their memory
   std::size_t batchCount_ = 0;
-  std::vector<ScreenVertex> incoming_;
   Mesh scratch_;
 };
 

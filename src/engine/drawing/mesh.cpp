@@ -75,8 +75,8 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 }
 
 void Mesh::AddRect(Rect area, Rect uv, Color color) {
-  AddQuad({area.min, uv.min, color}, {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}, {area.max, uv.max, color},
-          {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color});
+  const Corners corners = CornersOf(area, uv, color);
+  AddQuad(corners[0], corners[1], corners[2], corners[3]);
 }
 
 void Mesh::AddSprite(const Sprite& sprite, Rect area, Color color) {
