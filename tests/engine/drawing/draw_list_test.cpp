@@ -41,6 +41,36 @@ TEST_F(DrawListTest, MeshesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem)
   EXPECT_EQ(list.Batches().back().texture, buttons);
 }
 
+// A mesh is written after the batch that it may join before it is known whether it will, so this also checks one
+// that lands elsewhere and one that is dropped.
+TEST_F(DrawListTest, EachBatchHoldsTheVerticesOfItsMeshesInOrder) {
+  const auto onScreen = [](std::initializer_list<Vec2> centres) {
+    std::vector<Vec2> positions;
+    for (const Vec2 centre : centres) {
+      for (const Vertex& vertex : Square({}, centre).vertices)
+        positions.push_back({vertex.position.x, 100 - vertex.position.y});
+    }
+    return positions;
+  };
+  const auto positionsOf = [this](int batch) {
+    std::vector<Vec2> positions;
+    for (const DrawList::ScreenVertex& vertex : list.Batches()[batch].vertices) positions.push_back(vertex.position);
+    return positions;
+  };
+
+  list.Add(Square(buttons, {10, 10}));
+  list.Add(Square(labels, {10, 10}));
+  list.Add(Square(buttons, {-50, 50}));  // out of sight
+  list.Add(Square(buttons, {50, 50}));
+  list.Add(Square(buttons, {12, 12}));  // over the label, so after it
+  list.Add(Square(labels, {80, 80}));
+
+  ASSERT_EQ(list.DrawCalls(), 3);
+  EXPECT_EQ(positionsOf(0), onScreen({{10, 10}, {50, 50}}));
+  EXPECT_EQ(positionsOf(1), onScreen({{10, 10}, {80, 80}}));
+  EXPECT_EQ(positionsOf(2), onScreen({{12, 12}}));
+}
+
 TEST_F(DrawListTest, ClipsNestAndWhatCannotBeSeenIsDropped) {
   list.Add(Square(buttons, {-20, 50}));
   list.Add(Square(buttons, {50, 50}), {}, kClear);
