@@ -19,7 +19,14 @@ Rect Union(const Rect& a, const Rect& b) {
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-bool SameBits(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
+// Floats compared as stored: what is the same in this way also gives the same results.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameVertices(std::span<const Vertex> a, std::span<const Vertex> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
 
 Rect ToRect(PixelRect area) {
   const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
@@ -46,7 +53,7 @@ void DrawList::SetViewport(Rect view, PixelRect viewport) {
 
 void DrawList::SetView(Rect view) {
   // Each drawable sets its view, mostly the one already set.
-  if (view_ && std::memcmp(&*view_, &view, sizeof(Rect)) == 0) return;
+  if (view_ && SameBits(*view_, view)) return;
   view_ = view;
   const Vec2 scale{viewport_.width / view.Size().x, -viewport_.height / view.Size().y};
   const Vec2 topLeft{view.min.x, view.max.y};
@@ -59,8 +66,8 @@ DrawList::ScreenVertex* DrawList::ScreenVertices::Room(std::size_t count) {
   return room_.data() + size_;
 }
 
-void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld, Color tint,
-                   Blend blend) {
+void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles, Placed* last, const Affine& toWorld,
+                   Color tint, Blend blend) {
   if (triangles.size() % 3 != 0) throw std::invalid_argument("a triangle has three vertices");
   if (tint.a <= 0 || clips_.back().IsEmpty() || triangles.empty()) return;
 
@@ -71,12 +78,36 @@ void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles,
   const std::size_t joinable = Joinable(texture, blend);
   Batch& written = joinable > 0 ? batches_[batchCount_ - joinable] : batches_[batchCount_];
   ScreenVertex* const first = written.vertices.Room(triangles.size());
+  ScreenVertex* const end = first + triangles.size();
 
   const Affine toScreen = worldToScreen_ * toWorld;
+  Rect bounds;
+  if (last && SameBits(last->toScreen, toScreen) && SameBits(last->tint, tint) &&
+      SameVertices(last->given, triangles)) {
+    std::copy(last->placed.begin(), last->placed.end(), first);
+    bounds = last->bounds;
+  } else {
+    bounds = Place(triangles, toScreen, tint, first);
+    if (last) {
+      last->given.assign(triangles.begin(), triangles.end());
+      last->toScreen = toScreen;
+      last->tint = tint;
+      last->placed.assign(first, end);
+      last->bounds = bounds;
+    }
+  }
+  if (!bounds.Overlaps(ToRect(clips_.back()))) return;
+
+  Batch& batch = joinable > 0 && CanJoin(joinable, bounds) ? written : NewBatch(texture, blend);
+  if (&batch != &written) std::copy(first, end, batch.vertices.Room(triangles.size()));
+  batch.vertices.Keep(triangles.size());
+  batch.bounds = Union(batch.bounds, bounds);
+}
+
+Rect DrawList::Place(std::span<const Vertex> triangles, const Affine& toScreen, Color tint, ScreenVertex* out) {
   Rect bounds = kNothing;
   // This runs for every vertex of every frame. A mesh is mostly of one colour, so the colour is worked out again only
   // where it changes.
-  ScreenVertex* out = first;
   Color lastColor = triangles.front().color;
   Rgba8 lastRgba = Rgba8::From(lastColor * tint);
   for (const Vertex& vertex : triangles) {
@@ -89,12 +120,7 @@ void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles,
     // One coordinate a rounding error outside the texture would make the renderer refuse the whole batch.
     *out++ = {position, lastRgba, {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}};
   }
-  if (!bounds.Overlaps(ToRect(clips_.back()))) return;
-
-  Batch& batch = joinable > 0 && CanJoin(joinable, bounds) ? written : NewBatch(texture, blend);
-  if (&batch != &written) std::copy(first, out, batch.vertices.Room(triangles.size()));
-  batch.vertices.Keep(triangles.size());
-  batch.bounds = Union(batch.bounds, bounds);
+  return bounds;
 }
 
 std::size_t DrawList::Joinable(const TextureRef& texture, Blend blend) const {

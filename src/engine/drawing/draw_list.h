@@ -51,6 +51,20 @@ class DrawList {
     ScreenVertices vertices;
   };
 
+  // What a drawable handed over at its last `Add`, and where that landed on the screen. A drawable that keeps one and
+  // mostly shows the same from frame to frame, as most of the UI does, has its vertices copied rather than placed
+  // again one by one. What lands there depends on the vertices, their map to the screen and the tint, and on nothing
+  // else, so those are what is compared.
+  class Placed {
+    friend class DrawList;
+
+    std::vector<Vertex> given;
+    Affine toScreen;
+    Color tint;
+    std::vector<ScreenVertex> placed;
+    Rect bounds;
+  };
+
   // Empties the list. `view`, in world units, will fill `viewport`, and nothing is drawn outside that.
   void Begin(Rect view, PixelRect viewport);
   // The same for what is added from now on, keeping what has been added.
@@ -63,7 +77,14 @@ class DrawList {
     Add(mesh.texture, mesh.vertices, toWorld, tint, blend);
   }
   void Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld = {},
-           Color tint = kWhite, Blend blend = Blend::Normal);
+           Color tint = kWhite, Blend blend = Blend::Normal) {
+    Add(texture, triangles, nullptr, toWorld, tint, blend);
+  }
+  // The same, for a drawable that keeps `last` from one call to the next.
+  void Add(const Mesh& mesh, Placed& last, const Affine& toWorld = {}, Color tint = kWhite,
+           Blend blend = Blend::Normal) {
+    Add(mesh.texture, mesh.vertices, &last, toWorld, tint, blend);
+  }
 
   // An empty mesh for a drawable to build its triangles in just before it adds them, good until the next call. Kept by
   // the list, so that building allocates nothing and writes to memory that the last drawable has just used.
@@ -87,6 +108,11 @@ class DrawList {
   int DrawCalls() const { return static_cast<int>(batchCount_); }
 
  private:
+  void Add(const TextureRef& texture, std::span<const Vertex> triangles, Placed* last, const Affine& toWorld,
+           Color tint, Blend blend);
+  // Writes the vertices on the screen from `out` on, and gives their bounds.
+  static Rect Place(std::span<const Vertex> triangles, const Affine& toScreen, Color tint, ScreenVertex* out);
+
   // How many batches back lies the nearest one that a mesh of this kind may join, if nothing between overlaps it; 0
   // when none is near enough.
   std::size_t Joinable(const TextureRef& texture, Blend blend) const;
