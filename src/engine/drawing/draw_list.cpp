@@ -33,6 +33,27 @@ Rect ToRect(PixelRect area) {
   return {point(area.x, area.y), point(area.x + area.width, area.y + area.height)};
 }
 
+// Writes the vertices on the screen from `out` on, and gives their bounds. Kept in line with its caller, where it
+// runs for every vertex of every frame; the map and the tint come as copies of their own, which stay in registers.
+[[gnu::always_inline]] inline Rect Place(std::span<const Vertex> triangles, const Affine toScreen, const Color tint,
+                                         DrawList::ScreenVertex* out) {
+  Rect bounds = kNothing;
+  // A mesh is mostly of one colour, so the colour is worked out again only where it changes.
+  Color lastColor = triangles.front().color;
+  Rgba8 lastRgba = Rgba8::From(lastColor * tint);
+  for (const Vertex& vertex : triangles) {
+    const Vec2 position = toScreen.Point(vertex.position);
+    bounds = Union(bounds, {position, position});
+    if (!SameBits(vertex.color, lastColor)) {
+      lastColor = vertex.color;
+      lastRgba = Rgba8::From(lastColor * tint);
+    }
+    // One coordinate a rounding error outside the texture would make the renderer refuse the whole batch.
+    *out++ = {position, lastRgba, {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}};
+  }
+  return bounds;
+}
+
 }  // namespace
 
 void DrawList::Begin(Rect view, PixelRect viewport) {
@@ -102,25 +123,6 @@ void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles,
   if (&batch != &written) std::copy(first, end, batch.vertices.Room(triangles.size()));
   batch.vertices.Keep(triangles.size());
   batch.bounds = Union(batch.bounds, bounds);
-}
-
-Rect DrawList::Place(std::span<const Vertex> triangles, const Affine& toScreen, Color tint, ScreenVertex* out) {
-  Rect bounds = kNothing;
-  // This runs for every vertex of every frame. A mesh is mostly of one colour, so the colour is worked out again only
-  // where it changes.
-  Color lastColor = triangles.front().color;
-  Rgba8 lastRgba = Rgba8::From(lastColor * tint);
-  for (const Vertex& vertex : triangles) {
-    const Vec2 position = toScreen.Point(vertex.position);
-    bounds = Union(bounds, {position, position});
-    if (!SameBits(vertex.color, lastColor)) {
-      lastColor = vertex.color;
-      lastRgba = Rgba8::From(lastColor * tint);
-    }
-    // One coordinate a rounding error outside the texture would make the renderer refuse the whole batch.
-    *out++ = {position, lastRgba, {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}};
-  }
-  return bounds;
 }
 
 std::size_t DrawList::Joinable(const TextureRef& texture, Blend blend) const {

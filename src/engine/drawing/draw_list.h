@@ -110,8 +110,6 @@ class DrawList {
  private:
   void Add(const TextureRef& texture, std::span<const Vertex> triangles, Placed* last, const Affine& toWorld,
            Color tint, Blend blend);
-  // Writes the vertices on the screen from `out` on, and gives their bounds.
-  static Rect Place(std::span<const Vertex> triangles, const Affine& toScreen, Color tint, ScreenVertex* out);
 
   // How many batches back lies the nearest one that a mesh of this kind may join, if nothing between overlaps it; 0
   // when none is near enough.
