@@ -87,8 +87,18 @@ DrawList::ScreenVertex* DrawList::ScreenVertices::Room(std::size_t count) {
   return room_.data() + size_;
 }
 
-void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles, Placed* last, const Affine& toWorld,
-                   Color tint, Blend blend) {
+void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld, Color tint,
+                   Blend blend) {
+  AddPlaced<false>(texture, triangles, nullptr, toWorld, tint, blend);
+}
+
+void DrawList::Add(const Mesh& mesh, Placed& last, const Affine& toWorld, Color tint, Blend blend) {
+  AddPlaced<true>(mesh.texture, mesh.vertices, &last, toWorld, tint, blend);
+}
+
+template <bool kRemembers>
+void DrawList::AddPlaced(const TextureRef& texture, std::span<const Vertex> triangles, Placed* last,
+                         const Affine& toWorld, Color tint, Blend blend) {
   if (triangles.size() % 3 != 0) throw std::invalid_argument("a triangle has three vertices");
   if (tint.a <= 0 || clips_.back().IsEmpty() || triangles.empty()) return;
 
@@ -103,19 +113,20 @@ void DrawList::Add(const TextureRef& texture, std::span<const Vertex> triangles,
 
   const Affine toScreen = worldToScreen_ * toWorld;
   Rect bounds;
-  if (last && SameBits(last->toScreen, toScreen) && SameBits(last->tint, tint) &&
-      SameVertices(last->given, triangles)) {
-    std::copy(last->placed.begin(), last->placed.end(), first);
-    bounds = last->bounds;
-  } else {
-    bounds = Place(triangles, toScreen, tint, first);
-    if (last) {
+  if constexpr (kRemembers) {
+    if (SameBits(last->toScreen, toScreen) && SameBits(last->tint, tint) && SameVertices(last->given, triangles)) {
+      std::copy(last->placed.begin(), last->placed.end(), first);
+      bounds = last->bounds;
+    } else {
+      bounds = Place(triangles, toScreen, tint, first);
       last->given.assign(triangles.begin(), triangles.end());
       last->toScreen = toScreen;
       last->tint = tint;
       last->placed.assign(first, end);
       last->bounds = bounds;
     }
+  } else {
+    bounds = Place(triangles, toScreen, tint, first);
   }
   if (!bounds.Overlaps(ToRect(clips_.back()))) return;
 

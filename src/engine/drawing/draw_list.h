@@ -77,14 +77,10 @@ class DrawList {
     Add(mesh.texture, mesh.vertices, toWorld, tint, blend);
   }
   void Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld = {},
-           Color tint = kWhite, Blend blend = Blend::Normal) {
-    Add(texture, triangles, nullptr, toWorld, tint, blend);
-  }
+           Color tint = kWhite, Blend blend = Blend::Normal);
   // The same, for a drawable that keeps `last` from one call to the next.
   void Add(const Mesh& mesh, Placed& last, const Affine& toWorld = {}, Color tint = kWhite,
-           Blend blend = Blend::Normal) {
-    Add(mesh.texture, mesh.vertices, &last, toWorld, tint, blend);
-  }
+           Blend blend = Blend::Normal);
 
   // An empty mesh for a drawable to build its triangles in just before it adds them, good until the next call. Kept by
   // the list, so that building allocates nothing and writes to memory that the last drawable has just used.
@@ -108,8 +104,11 @@ class DrawList {
   int DrawCalls() const { return static_cast<int>(batchCount_); }
 
  private:
-  void Add(const TextureRef& texture, std::span<const Vertex> triangles, Placed* last, const Affine& toWorld,
-           Color tint, Blend blend);
+  // Made apart for calls with a placement to remember and those without, so that the vertex loop of the latter
+  // keeps the map in registers.
+  template <bool kRemembers>
+  void AddPlaced(const TextureRef& texture, std::span<const Vertex> triangles, Placed* last, const Affine& toWorld,
+                 Color tint, Blend blend);
 
   // How many batches back lies the nearest one that a mesh of this kind may join, if nothing between overlaps it; 0
   // when none is near enough.
