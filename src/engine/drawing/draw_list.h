@@ -20,13 +20,49 @@ class DrawList {
     Vec2 uv;
   };
 
+  // A batch's vertices. The room past the end is made of vertices already, so that a mesh can be written there before
+  // it is known to belong to the batch, and kept or handed on without a copy of its own.
+  class ScreenVertices {
+   public:
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const ScreenVertex* data() const { return room_.data(); }
+    const ScreenVertex* begin() const { return data(); }
+    const ScreenVertex* end() const { return data() + size_; }
+    const ScreenVertex& front() const { return (*this)[0]; }
+    const ScreenVertex& operator[](std::size_t i) const { return room_[i]; }
+
+    void clear() { size_ = 0; }
+    // `count` vertices past the end, to be written and then kept with `Keep`. Good until the next call.
+    ScreenVertex* Room(std::size_t count);
+    void Keep(std::size_t count) { size_ += count; }
+
+   private:
+    std::size_t size_ = 0;
+    std::vector<ScreenVertex> room_;  // all of it, kept and not
+  };
+
   // One draw call.
   struct Batch {
     TextureRef texture;
     Blend blend = Blend::Normal;
     PixelRect clip;
     Rect bounds;
-    std::vector<ScreenVertex> vertices;
+    ScreenVertices vertices;
+  };
+
+  // What a drawable handed over at its last `Add`, and where that landed on the screen. A drawable that keeps one and
+  // mostly shows the same from frame to frame, as most of the UI does, has its vertices copied rather than placed
+  // again one by one. What lands there depends on the vertices, their map to the screen and the tint, and on nothing
+  // else, so those are what is compared.
+  class Placed {
+    friend class DrawList;
+
+    std::vector<Vertex> given;
+    Affine toScreen;
+    Color tint;
+    std::vector<ScreenVertex> placed;
+    Rect bounds;
   };
 
   // Empties the list. `view`, in world units, will fill `viewport`, and nothing is drawn outside that.
@@ -42,6 +78,9 @@ class DrawList {
   }
   void Add(const TextureRef& texture, std::span<const Vertex> triangles, const Affine& toWorld = {},
            Color tint = kWhite, Blend blend = Blend::Normal);
+  // The same, for a drawable that keeps `last` from one call to the next.
+  void Add(const Mesh& mesh, Placed& last, const Affine& toWorld = {}, Color tint = kWhite,
+           Blend blend = Blend::Normal);
 
   // An empty mesh for a drawable to build its triangles in just before it adds them, good until the next call. Kept by
   // the list, so that building allocates nothing and writes to memory that the last drawable has just used.
@@ -65,7 +104,18 @@ class DrawList {
   int DrawCalls() const { return static_cast<int>(batchCount_); }
 
  private:
-  Batch& BatchFor(const TextureRef& texture, Blend blend, const Rect& bounds);
+  // Made apart for calls with a placement to remember and those without, so that the vertex loop of the latter
+  // keeps the map in registers.
+  template <bool kRemembers>
+  void AddPlaced(const TextureRef& texture, std::span<const Vertex> triangles, Placed* last, const Affine& toWorld,
+                 Color tint, Blend blend);
+
+  // How many batches back lies the nearest one that a mesh of this kind may join, if nothing between overlaps it; 0
+  // when none is near enough.
+  std::size_t Joinable(const TextureRef& texture, Blend blend) const;
+  // Whether a mesh over `bounds` may join the batch that many back.
+  bool CanJoin(std::size_t back, const Rect& bounds) const;
+  Batch& NewBatch(const TextureRef& texture, Blend blend);
 
   PixelRect viewport_;
   std::optional<Rect> view_;  // that the maps below were made for
@@ -74,7 +124,6 @@ class DrawList {
   std::vector<PixelRect> clips_{{}};
   std::vector<Batch> batches_;  // those beyond `batchCount_` are kept for their memory
   std::size_t batchCount_ = 0;
-  std::vector<ScreenVertex> incoming_;
   Mesh scratch_;
 };
 

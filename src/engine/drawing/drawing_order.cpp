@@ -182,20 +182,22 @@ void DrawingOrder::HandOn(const Visit& last) {
 }
 
 void DrawingOrder::SortTopList() {
-  backToFront_.clear();
+  // The places are read, and packed, in one pass over the entries, which are large.
+  keys_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
-    entry.place = {entry.sorted->sortingLayer, entry.sorted->sortingOrder, static_cast<int>(i)};
-    backToFront_.push_back(&entry);
+    const Sorted& sorted = *entry.sorted;
+    entry.place = {sorted.sortingLayer, sorted.sortingOrder, static_cast<int>(i)};
+    keys_.push_back(Pack(entry.place));
     if (!entry.members.empty()) sorter_.Sort(entry.members);
   }
+  backToFront_.resize(entries_.size());
   if (entries_.size() >= kMaxEntries) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) backToFront_[i] = &entries_[i];
     std::sort(backToFront_.begin(), backToFront_.end(),
               [](const Entry* a, const Entry* b) { return a->place < b->place; });
     return;
   }
-  keys_.clear();
-  for (const Entry& entry : entries_) keys_.push_back(Pack(entry.place));
   // Mostly the places of the last frame, and then their order is too.
   if (keys_ != lastKeys_) {
     std::swap(keys_, lastKeys_);

@@ -71,12 +71,18 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
     AddQuad(corners[0], corners[1], corners[2], corners[3]);
     return;
   }
-  for (const Vertex* corner : {&a, &b, &c, &c, &d, &a}) vertices.push_back(*corner);
+  // Pushed one by one, not looped over, so that each is a plain copy.
+  vertices.push_back(a);
+  vertices.push_back(b);
+  vertices.push_back(c);
+  vertices.push_back(c);
+  vertices.push_back(d);
+  vertices.push_back(a);
 }
 
 void Mesh::AddRect(Rect area, Rect uv, Color color) {
-  AddQuad({area.min, uv.min, color}, {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}, {area.max, uv.max, color},
-          {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color});
+  const Corners corners = CornersOf(area, uv, color);
+  AddQuad(corners[0], corners[1], corners[2], corners[3]);
 }
 
 void Mesh::AddSprite(const Sprite& sprite, Rect area, Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "base/color.h"
@@ -18,6 +19,22 @@ enum class Blend { Normal, Additive };
 // Triangles of one texture, in their owner's local space. Keep a mesh and `Clear` it to spare the allocations.
 struct Mesh {
   static constexpr int kVerticesPerQuad = 6;
+
+  using Quad = std::array<Vertex, kVerticesPerQuad>;
+  using Corners = std::array<Vertex, 4>;
+
+  // The corners of `area`, going round as for `AddQuad`, with `uv.min` at `area.min`.
+  static constexpr Corners CornersOf(Rect area, Rect uv, Color color) {
+    return {{{area.min, uv.min, color},
+             {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color},
+             {area.max, uv.max, color},
+             {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color}}};
+  }
+  // The two triangles that `AddRect` adds, for a drawable that needs no more and so no mesh.
+  static constexpr Quad QuadOf(Rect area, Rect uv, Color color = kWhite) {
+    const Corners corners = CornersOf(area, uv, color);
+    return {corners[0], corners[1], corners[2], corners[2], corners[3], corners[0]};
+  }
 
   void Clear();
 

@@ -32,19 +32,22 @@ Rect SpriteRenderer::Bounds() const { return BoxAround(Object().ToWorld() * Flip
 
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
-  Mesh& mesh = list.ScratchMesh();
-  if (ownPixels) {
-    mesh.texture = ownPixels->Page();
-    mesh.AddRect(Area(), ownPixels->Uv());
-  } else if (drawMode == SpriteDrawMode::Sliced) {
-    mesh.AddSliced(*sprite, Area(), 1 / sprite->pixelsPerUnit);
-  } else if (drawMode == SpriteDrawMode::Tiled) {
-    mesh.AddTiled(*sprite, Area(), sprite->WorldSize(), tileOffset);
-  } else {
-    mesh.AddSprite(*sprite, Area());
-  }
   if (clip) list.PushClip(*clip);
-  list.Add(mesh, Object().ToWorld() * Flip(), color, blend);
+  const Affine toWorld = Object().ToWorld() * Flip();
+  // Most sprites are one quad, which is handed over as it is, with no mesh to hold it or its texture.
+  if (ownPixels) {
+    list.Add(ownPixels->Page(), Mesh::QuadOf(Area(), ownPixels->Uv()), toWorld, color, blend);
+  } else if (drawMode == SpriteDrawMode::Simple) {
+    list.Add(sprite->texture, Mesh::QuadOf(Area(), sprite->Uv()), toWorld, color, blend);
+  } else {
+    Mesh& mesh = list.ScratchMesh();
+    if (drawMode == SpriteDrawMode::Sliced) {
+      mesh.AddSliced(*sprite, Area(), 1 / sprite->pixelsPerUnit);
+    } else {
+      mesh.AddTiled(*sprite, Area(), sprite->WorldSize(), tileOffset);
+    }
+    list.Add(mesh, toWorld, color, blend);
+  }
   if (clip) list.PopClip();
 }
 

@@ -167,7 +167,7 @@ void TextBlock::Draw(DrawList& list, const Affine& toWorld, Color tint) {
   if (characters_.empty() || tint.a <= 0) return;
   Affine snapped = toWorld;
   snapped.origin = list.SnapToPixel(toWorld.origin);
-  list.Add(MeshFor(list.PixelsPerUnit(toWorld)), snapped, tint);
+  list.Add(MeshFor(list.PixelsPerUnit(toWorld)), placed_, snapped, tint);
 }
 
 }  // namespace scrapline

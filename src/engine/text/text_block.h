@@ -74,6 +74,7 @@ class TextBlock {
   mutable std::vector<Measured> measured_;
 
   Mesh mesh_;
+  DrawList::Placed placed_;
   std::pair<int, float> typedLineShift_{kAllCharacters, 0};
   bool meshIsStale_ = true;
   float meshPixelsPerUnit_ = 0;

@@ -63,7 +63,7 @@ void Image::Draw(DrawList& list, float alpha) {
   Mesh& mesh = list.ScratchMesh();
   BuildMesh(mesh);
   const Affine& toWorld = Object().ToWorld();
-  list.Add(mesh, toWorld, DrawTint(alpha), material ? material->blend : Blend::Normal);
+  list.Add(mesh, placed_, toWorld, DrawTint(alpha), material ? material->blend : Blend::Normal);
   if (material && material->pulse.a > 0) {
     list.Add(mesh, toWorld, material->pulse * DrawTint(alpha * PulseStrength()), Blend::Additive);
   }

@@ -52,6 +52,8 @@ class Image : public Graphic {
  private:
   Rect Area() const;
   void AddPicture(Rect area, Mesh& mesh) const;
+
+  DrawList::Placed placed_;
 };
 
 }  // namespace scrapline

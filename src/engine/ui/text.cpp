@@ -51,7 +51,7 @@ void Text::Draw(DrawList& list, float alpha) {
   if (HasEffects()) {
     meshWithEffects_ = block_.MeshFor(list.PixelsPerUnit(toWorld));
     ApplyEffects(meshWithEffects_);
-    list.Add(meshWithEffects_, toWorld, DrawTint(alpha * color.a));
+    list.Add(meshWithEffects_, placed_, toWorld, DrawTint(alpha * color.a));
   } else {
     block_.Draw(list, toWorld, DrawTint(alpha * color.a));
   }

@@ -35,6 +35,7 @@ class Text : public Graphic {
  private:
   TextBlock block_;
   Mesh meshWithEffects_;
+  DrawList::Placed placed_;
 };
 
 // Keeps the text on its object the translation of a term, in whichever language is current.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace scrapline {
 namespace {
 
@@ -41,6 +43,36 @@ TEST_F(DrawListTest, MeshesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem)
   EXPECT_EQ(list.Batches().back().texture, buttons);
 }
 
+// A mesh is written after the batch that it may join before it is known whether it will, so this also checks one
+// that lands elsewhere and one that is dropped.
+TEST_F(DrawListTest, EachBatchHoldsTheVerticesOfItsMeshesInOrder) {
+  const auto onScreen = [](std::initializer_list<Vec2> centres) {
+    std::vector<Vec2> positions;
+    for (const Vec2 centre : centres) {
+      for (const Vertex& vertex : Square({}, centre).vertices)
+        positions.push_back({vertex.position.x, 100 - vertex.position.y});
+    }
+    return positions;
+  };
+  const auto positionsOf = [this](int batch) {
+    std::vector<Vec2> positions;
+    for (const DrawList::ScreenVertex& vertex : list.Batches()[batch].vertices) positions.push_back(vertex.position);
+    return positions;
+  };
+
+  list.Add(Square(buttons, {10, 10}));
+  list.Add(Square(labels, {10, 10}));
+  list.Add(Square(buttons, {-50, 50}));  // out of sight
+  list.Add(Square(buttons, {50, 50}));
+  list.Add(Square(buttons, {12, 12}));  // over the label, so after it
+  list.Add(Square(labels, {80, 80}));
+
+  ASSERT_EQ(list.DrawCalls(), 3);
+  EXPECT_EQ(positionsOf(0), onScreen({{10, 10}, {50, 50}}));
+  EXPECT_EQ(positionsOf(1), onScreen({{10, 10}, {80, 80}}));
+  EXPECT_EQ(positionsOf(2), onScreen({{12, 12}}));
+}
+
 TEST_F(DrawListTest, ClipsNestAndWhatCannotBeSeenIsDropped) {
   list.Add(Square(buttons, {-20, 50}));
   list.Add(Square(buttons, {50, 50}), {}, kClear);
@@ -75,6 +107,60 @@ TEST_F(DrawListTest, EachVertexComesPlacedTintedAndWithinTheTexture) {
     EXPECT_EQ(drawn[i].position, (Vec2{20 + given.position.x, 100 - 30 - given.position.y}));
     EXPECT_EQ(drawn[i].color, Rgba8::From(given.color * tint));
     EXPECT_EQ(drawn[i].uv, (Vec2{Clamp01(given.uv.x), Clamp01(given.uv.y)}));
+  }
+}
+
+TEST_F(DrawListTest, ARememberedPlacementServesOnlyWhileTheVerticesTheirMapAndTheTintStayTheSame) {
+  Mesh mesh = Square(buttons, {20, 20});
+  Affine toWorld = Affine::Place({5, 5});
+  Color tint = kWhite;
+  Rect view{{0, 0}, {100, 100}};
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes{
+      {"nothing", [] {}},
+      {"a position", [&] { mesh.vertices[2].position.x += 1; }},
+      {"a texture coordinate", [&] { mesh.vertices[1].uv.y = 0.5F; }},
+      {"a colour", [&] { mesh.vertices[4].color = Color::Hex(0x00ff00); }},
+      {"a vertex more",
+       [&] {
+         mesh.AddRect({{60, 60}, {70, 70}}, {{0, 0}, {1, 1}});
+       }},
+      {"the tint", [&] { tint = tint.WithAlpha(0.5F); }},
+      {"the object's place",
+       [&] {
+         toWorld = Affine::Place({5, 6});
+       }},
+      {"the view",
+       [&] {
+         view = {{0, 0}, {50, 50}};
+       }},
+  };
+
+  DrawList::Placed last;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    DrawList remembering;
+    remembering.Begin(view, {0, 0, 100, 100});
+    remembering.Add(mesh, last, toWorld, tint);
+    DrawList fresh;
+    fresh.Begin(view, {0, 0, 100, 100});
+    fresh.Add(mesh, toWorld, tint);
+
+    ASSERT_EQ(remembering.DrawCalls(), 1);
+    const DrawList::Batch& got = remembering.Batches()[0];
+    const DrawList::Batch& wanted = fresh.Batches()[0];
+    EXPECT_EQ(got.bounds.min, wanted.bounds.min);
+    EXPECT_EQ(got.bounds.max, wanted.bounds.max);
+    ASSERT_EQ(got.vertices.size(), wanted.vertices.size());
+    for (std::size_t i = 0; i < got.vertices.size(); ++i) {
+      EXPECT_EQ(got.vertices[i].position, wanted.vertices[i].position) << i;
+      EXPECT_EQ(got.vertices[i].color, wanted.vertices[i].color) << i;
+      EXPECT_EQ(got.vertices[i].uv, wanted.vertices[i].uv) << i;
+    }
   }
 }
 
