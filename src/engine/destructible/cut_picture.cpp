@@ -41,12 +41,17 @@ struct ColumnSpan {
 // The columns of row `y`, within `texels`, whose middles lie within `radius` of the stamp's middle, and a column more
 // at each end against rounding. Worked out in doubles, from where the row's line comes nearest the middle.
 ColumnSpan ColumnsWithin(const Affine& texelsToStamp, int y, const GridRect& texels, float radius) {
-  const Vec2 step = texelsToStamp.xAxis;
-  const Vec2 start = texelsToStamp.Point({0.5F, static_cast<float>(y) + 0.5F});  // column 0
+  // Far along a wide picture, a small stamp's start and step differ by orders of magnitude, and in floats the sums
+  // below would cancel to nothing.
+  const double stepX = texelsToStamp.xAxis.x;
+  const double stepY = texelsToStamp.xAxis.y;
+  const double row = y + 0.5;
+  const double startX = texelsToStamp.origin.x + stepX * 0.5 + texelsToStamp.yAxis.x * row;  // column 0
+  const double startY = texelsToStamp.origin.y + stepY * 0.5 + texelsToStamp.yAxis.y * row;
   // |start + step x|² <= radius², a quadratic in x.
-  const double a = Dot(step, step);
-  const double b = Dot(start, step);
-  const double c = static_cast<double>(Dot(start, start)) - static_cast<double>(radius) * radius;
+  const double a = stepX * stepX + stepY * stepY;
+  const double b = startX * stepX + startY * stepY;
+  const double c = startX * startX + startY * startY - static_cast<double>(radius) * radius;
   const double discriminant = b * b - a * c;
   if (a == 0 || discriminant < 0) return {};
   const double nearest = -b / a;

@@ -3,8 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <stdexcept>
+#include <cstdlib>
 
+#include "base/log.h"
 #include "base/work_profile.h"
 
 namespace scrapline {
@@ -109,10 +110,14 @@ void PhysicsSystem::FixedStep() {
   contacts_.Report(solver);
 }
 
-// Bodies and colliders count together. Even a thousand of them a second would take more than a month to run out.
+// Bodies and colliders count together. Even a thousand of them a second would take more than a month of play without a
+// break to run out. Should that ever happen, the game ends at once: a body left half made would crash it later, in the
+// middle of a run, and serials that came round again would mix up contacts.
 std::uint64_t PhysicsSystem::NextSerial() {
-  if (lastSerial_ == ContactTracker::kMaxSerial)
-    throw std::overflow_error("ran out of serials for bodies and colliders");
+  if (lastSerial_ == ContactTracker::kMaxSerial) {
+    LogError("Ran out of serials for bodies and colliders");
+    std::abort();
+  }
   return ++lastSerial_;
 }
 

@@ -137,6 +137,30 @@ TEST(CutPicture, EachTexelFollowsItsDistanceFromTheOutline) {
   }
 }
 
+// A picture's first column is where a bite's rows are measured from, which must lose nothing far from it.
+TEST(CutPicture, ASmallBiteFarAlongAWidePictureCutsAsOneNearItsStart) {
+  constexpr int kShift = 4000;
+  const auto changed = [](int width, Vec2 at, float degrees, Vec2 size) {
+    CutPicture picture = WhiteSlab(width, 64);
+    picture.Cut(StampShape::Star(5, 0.5F, 0.3F), Affine::Place(at, degrees, size), 0.06F, 1);
+    std::string marks;
+    const int left = static_cast<int>(at.x) - 8;
+    for (int y = 20; y < 44; ++y) {
+      for (int x = left; x < left + 16; ++x) marks += picture.Texels().At(x, y) == Rgba8::From(kWhite) ? '.' : '#';
+      marks += '\n';
+    }
+    return marks;
+  };
+  for (const float degrees : {0.0F, 7.0F, 61.0F}) {
+    for (const Vec2 size : {Vec2{2, 2}, Vec2{3, 2}, Vec2{6, 5}}) {
+      const Vec2 near{20.25F, 31.5F};
+      const std::string nearStart = changed(64, near, degrees, size);
+      ASSERT_NE(nearStart.find('#'), std::string::npos);
+      EXPECT_EQ(changed(kShift + 64, near + Vec2{kShift, 0}, degrees, size), nearStart) << degrees << "°, " << size.x;
+    }
+  }
+}
+
 // A block whose top row of cells is too faint to be solid, and beside it, one cell apart, a larger solid block.
 TEST(CutPicture, AnErasedIslandLeavesNoSpecksAndTheFaintEdgeOfTheRestStays) {
   Bitmap blocks(48, 16);
