@@ -1,5 +1,6 @@
 // Counts the allocations of each frame. This program replaces the global operator new with one that counts its calls
-// on each thread before it takes the memory from malloc; the game's own libraries are left as they are.
+// on each thread before it takes the memory from malloc; the game's own libraries are left as they are. Under
+// ThreadSanitizer, which has an operator new of its own, nothing is counted and the JSON says null.
 #pragma once
 
 #include <cstddef>
