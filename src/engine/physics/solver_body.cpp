@@ -34,7 +34,6 @@ SolverBody::SolverBody(b2World& world, std::uint64_t order, GameObject& source, 
   definition.type = b2_kinematicBody;  // a wall too, since it may be moved
   definition.position = ToSolver(position_);
   definition.angle = rotation_ * kRadiansPerDegree;
-  definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   body_ = world.CreateBody(&definition);
   if (rigidBody) rigidBody->solverBody_ = this;
 }
@@ -43,10 +42,6 @@ SolverBody::~SolverBody() {
   if (rigidBody) rigidBody->solverBody_ = nullptr;
   attachments_.clear();
   body_->GetWorld()->DestroyBody(body_);
-}
-
-const SolverBody& SolverBody::Of(b2Body& body) {
-  return *reinterpret_cast<const SolverBody*>(body.GetUserData().pointer);
 }
 
 void SolverBody::Attach(Collider& collider, std::uint64_t order) {

@@ -23,8 +23,6 @@ class SolverBody {
   SolverBody(const SolverBody&) = delete;
   SolverBody& operator=(const SolverBody&) = delete;
 
-  static const SolverBody& Of(b2Body& body);
-
   void Attach(Collider& collider, std::uint64_t order);
   // False when the collider is not on this body.
   bool Detach(const Collider& collider);
