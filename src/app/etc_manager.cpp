@@ -154,6 +154,8 @@ void EtcManager::OnApplicationPause(bool paused) {
   } catch (const std::exception& error) {
     LogError("[EtcManager] 앱 일시정지 중 저장 오류 발생: {}", error.what());
   }
+  // Last, so that it holds the heart beat's count too; whatever failed above.
+  SaveGameDataSync();
 }
 
 void EtcManager::CheckHeartBeatLog() const {

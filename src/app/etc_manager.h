@@ -8,9 +8,13 @@
 
 namespace scrapline {
 
-// Looks after the app's life outside any one screen: it saves every minute and on quitting, tells the player when a
-// save fails, answers the back key, and on going to the background sends a heart beat and schedules a week of
-// notifications. Pausing does not save. Every step logs its own failures.
+// Looks after the app's life outside any one screen: it saves every minute, on quitting and on going to the background,
+// tells the player when a save fails, answers the back key, and on going to the background also sends a heart beat and
+// schedules a week of notifications. Every step logs its own failures.
+//
+// The save on going to the background is there because a phone ends an app in the background without notice: what a
+// run had charged and what the lobby had paid out since the last save would be gone. It leaves the minute's round
+// where it was. Returning does not save.
 class EtcManager : public Singleton<EtcManager> {
  public:
   static constexpr Seconds AUTO_SAVE_INTERVAL = 60s;  // of real time

@@ -29,15 +29,19 @@ class Housekeeping : public ApplicationTest {
   }
 };
 
-TEST_F(Housekeeping, SavesEveryMinuteOfRealTimeButNotOnPausing) {
+// A phone may end an app in the background without notice, so going there saves. Returning does not, and neither
+// moves the minute's round.
+TEST_F(Housekeeping, SavesEveryMinuteOfRealTimeAndOnGoingToTheBackground) {
   LaunchIntoLobby();
   Time::SetScale(0);
   for (int minute = 1; minute <= 2; ++minute) {
-    Record().Chapter = minute;
+    Record().Chapter = 10 * minute;
     Send(AppEvent::Paused);
+    EXPECT_EQ(SavedChapter(), 10 * minute);
+    Record().Chapter = minute;
     Send(AppEvent::Resumed);
     RunFor(57s);
-    EXPECT_EQ(SavedChapter(), minute - 1);
+    EXPECT_EQ(SavedChapter(), 10 * minute);
     RunFor(3.5s);
     EXPECT_EQ(SavedChapter(), minute);
   }
