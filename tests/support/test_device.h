@@ -36,4 +36,23 @@ class TestDevice {
   std::optional<Device> device_;
 };
 
+// For as long as it lives, every write into the folder fails, as on a full disk: a file stands in the folder's place.
+class FailingWrites {
+ public:
+  explicit FailingWrites(std::filesystem::path folder) : folder_(std::move(folder)), away_(folder_.string() + ".away") {
+    std::filesystem::rename(folder_, away_);
+    WriteFileAtomically(folder_, "a file where the folder was");
+  }
+  ~FailingWrites() {
+    std::filesystem::remove(folder_);
+    std::filesystem::rename(away_, folder_);
+  }
+  FailingWrites(const FailingWrites&) = delete;
+  FailingWrites& operator=(const FailingWrites&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path away_;
+};
+
 }  // namespace scrapline

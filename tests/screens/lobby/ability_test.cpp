@@ -69,6 +69,27 @@ TEST_F(AbilityTest, EachBonusIsPaidOnceHoweverFastItIsClaimed) {
   EXPECT_EQ(machine.bonusRewardCountText->GetText(), "Bonus 14/15");
 }
 
+// The cards and the bonus are in the record, and the next save tries again; the player sees what was paid for.
+TEST_F(AbilityTest, ADrawOrABonusWhoseSaveFailsIsStillShown) {
+  Record().AbilityCardList = {{AbilityCardData::AbilityCardDataList[0].index, 1, 0}};
+  Player().AddItem(E_ItemType::Coin_B, 5);
+  Player().AddRecordCount(E_RecordCountKeys::AbilityCardGacha, 14);
+  TabFragment_AbilityGacha& machine = OpenTab();
+  {
+    const FailingWrites fullDisk(device.Folder());
+    TapAndWait("gachaOneBtn");
+    StepFor(TabFragment_AbilityGacha::kDrawTime);
+    EXPECT_THAT(PopupNames(), ElementsAre("PopupGacha"));
+    machine.OnClickGetBonusReward();
+    StepFor(500ms);
+  }
+  EXPECT_THAT(std::exchange(log.errors, {}),
+              testing::IsSupersetOf({HasSubstr("saving a card draw"), HasSubstr("saving a draw bonus")}));
+  EXPECT_EQ(PopupNames().size(), 2U);
+  EXPECT_EQ(Record().AbilityGachaBonusRewardIdx, 1);
+  EXPECT_EQ(Player().GetItemCount(E_ItemType::Coin_B), 0);
+}
+
 TEST_F(AbilityTest, OwnedCardsComeFirstAndAnUnknownOneIsKeptButNotShown) {
   const auto& cards = AbilityCardData::AbilityCardDataList;
   ASSERT_EQ(cards[0].rarity, cards[1].rarity);

@@ -70,6 +70,20 @@ TEST_F(StageTabTest, AFailingRewardNeitherLocksTheLobbyNorCostsTheOthers) {
   EXPECT_FALSE(Lobby().preventTouch->ActiveSelf());
 }
 
+TEST_F(StageTabTest, RewardsWhoseSaveFailsAreStillShownAndLockNothing) {
+  Record().HaveStageBlockCount = 1;
+  Record().StageClearRewards = {1001};
+  OpenLobby();
+  {
+    const FailingWrites fullDisk(device.Folder());
+    Charge();
+  }
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("saving a stage's rewards")));
+  EXPECT_THAT(PopupNames(), testing::Contains("PopupReward"));
+  EXPECT_EQ(Count(E_ItemType::Coin_B), RewardData::RewardDataMap[1001].amount);
+  EXPECT_FALSE(Lobby().preventTouch->ActiveSelf());
+}
+
 TEST_F(StageTabTest, AStageThatTheTablesLackIsKeptAndLocksNothing) {
   for (const auto [chapter, stage] : {std::array{0, 99}, {7, 0}, {-1, -3}}) {
     SetProgress(chapter, stage, 1);

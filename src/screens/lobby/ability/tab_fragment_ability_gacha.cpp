@@ -87,8 +87,10 @@ Task<> TabFragment_AbilityGacha::OnClickGacha(int count) {
 
   std::vector<DrawnCard> cards;
   while (std::ssize(cards) < count) cards.push_back(GrantCard(Balancing::GetAbilityCardGacha()));
-  // Before the machine turns, so that a game ended meanwhile keeps the cards that it has paid for.
-  GameRoot::UDS().Save(true);
+  // Before the machine turns, so that a game ended meanwhile keeps the cards that it has paid for. A failed save (a
+  // full disk, which the housekeeping tells of) still shows them: they are in the record, and the next save tries
+  // again.
+  Guarded("saving a card draw", [] { GameRoot::UDS().Save(true); });
   co_await TurnTheMachine();
   co_await ShowDrawnCards(std::move(cards), WhileAlive(this, [this] { AfterDraw(); }));
   Const::SendLog("m_gacha", {{"multiple", std::to_string(count)}, {"left", std::to_string(Funds().ToInt64())}}, true);
@@ -116,7 +118,7 @@ Task<> TabFragment_AbilityGacha::OnClickGetBonusReward() {
   const std::optional<DrawnCard> card = GrantRandomCard(reward.type);
   if (!card) GameRoot::UDS().AddItem(reward);
   ++ClaimedBonuses();
-  GameRoot::UDS().Save(true);
+  Guarded("saving a draw bonus", [] { GameRoot::UDS().Save(true); });
   UpdateUI();
 
   if (card) {

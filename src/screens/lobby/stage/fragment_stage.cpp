@@ -144,7 +144,8 @@ void Fragment_Stage::GrantStageRewards() const {
   const std::vector<int> rewards = std::exchange(Record().StageClearRewards, {});
   if (rewards.empty()) return;
   for (const int reward : rewards) Guarded("a stage's reward", [reward] { GameRoot::UDS().AddItem(reward); });
-  GameRoot::UDS().SaveWithoutFail();
+  // A failed save still shows them, and leaves the lobby free: they are the player's, and the next save tries again.
+  Guarded("saving a stage's rewards", [] { GameRoot::UDS().SaveWithoutFail(); });
   PopupManager::Instance()->ShowRewardPopup(rewards, {});
 }
 

@@ -75,7 +75,7 @@ void Fragment_Upgrade::Settle(bool withClosedCapsules) {
     prize->chips = 0;
     HoldBackCoins(-std::exchange(prize->coins, 0));
   }
-  if (shown) GameRoot::UDS().Save(true);
+  if (shown) Guarded("saving the capsules' prizes", [] { GameRoot::UDS().Save(true); });
 }
 
 // --- The tiles

@@ -80,12 +80,13 @@ void WelcomePackPopup::Claim(Handle<WelcomePackPopup> popup) {
   }
   player.GetUD().WelcomePackRewardDate = TimeSystem::GetCurTime();
   ++player.GetUD().WelcomePackRewardIdx;
-  player.SaveWithoutFail();  // the ad's payout has had this frame's ordinary save
+  // The ad's payout has had this frame's ordinary save. A failed one still shows the gifts, which are in the record.
+  Guarded("saving the welcome pack", [&player] { player.SaveWithoutFail(); });
 
   PopupManager::Instance()->ShowRewardPopup(std::vector(bundle.begin(), bundle.end()), [popup, card] {
     if (popup) popup->ShowDays();
     if (card) ShowDrawnCards({*card}, {});
-    GameRoot::UDS().Save(true);
+    Guarded("saving after the welcome pack", [] { GameRoot::UDS().Save(true); });
   });
   if (popup) popup->CheckButtons();
 }
