@@ -42,6 +42,8 @@ TEST_F(StageTabTest, BlocksFillThePartOneByOneBehindTheBlocker) {
   EXPECT_EQ(StageTab().robotProgressText->ShownText(), "24% built");  // 4 levels of 17
   EXPECT_THAT(PopupNames(), IsEmpty());
   EXPECT_TRUE(CanTap("enterBtn"));
+  Restart();
+  EXPECT_THAT(Progress(), ElementsAre(0, 1, 1)) << "the charge is saved as it ends";
 }
 
 TEST_F(StageTabTest, TwoWinsAcrossAChapterPayOnceAndBringTheNextRobot) {
@@ -78,7 +80,7 @@ TEST_F(StageTabTest, RewardsWhoseSaveFailsAreStillShownAndLockNothing) {
     const FailingWrites fullDisk(device.Folder());
     Charge();
   }
-  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("saving a stage's rewards")));
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("saving a charge and its rewards")));
   EXPECT_THAT(PopupNames(), testing::Contains("PopupReward"));
   EXPECT_EQ(Count(E_ItemType::Coin_B), RewardData::RewardDataMap[1001].amount);
   EXPECT_FALSE(Lobby().preventTouch->ActiveSelf());
