@@ -18,6 +18,9 @@ const StageData* StageOfRun() {
   return run ? run->GetStageData() : nullptr;
 }
 
+constexpr float kNormalSpeed = 1;
+constexpr float kSpedUp = 1.35F;
+
 bool IsOnLastLevel(const GameRecord& record, const StageData& stage) { return record.Level + 1 >= stage.max_level; }
 
 bool IsOnLastStage(const GameRecord& record, const StageData& stage) {
@@ -104,11 +107,16 @@ void UserDataSystem::CompleteStage(const StageData& stage) {
   record.Level = 0;
 }
 
-float UserDataSystem::GetGameSpeed() const { return IsInGameScene() ? GetUD().GameSpeed : 1; }
+// Every screen that stops time gives this back, so a stored speed that would stop time, turn it back or race it is
+// taken as the normal one. The record keeps what it holds.
+float UserDataSystem::GetGameSpeed() const {
+  const float stored = GetUD().GameSpeed;
+  const bool isUsable = stored >= kNormalSpeed && stored <= kSpedUp;
+  return IsInGameScene() && isUsable ? stored : kNormalSpeed;
+}
 
 void UserDataSystem::SetGameSpeedUp(bool speedUp) {
-  constexpr float kSpedUp = 1.35F;
-  GetUD().GameSpeed = speedUp ? kSpedUp : 1;
+  GetUD().GameSpeed = speedUp ? kSpedUp : kNormalSpeed;
   Time::SetScale(GetUD().GameSpeed);
 }
 

@@ -86,6 +86,22 @@ TEST_F(StageTabTest, RewardsWhoseSaveFailsAreStillShownAndLockNothing) {
   EXPECT_FALSE(Lobby().preventTouch->ActiveSelf());
 }
 
+// No play leaves such a count, but a save may hold one, and each press must end and give the lobby back.
+TEST_F(StageTabTest, AnEnormousStoredCountIsChargedAFewWinsAPress) {
+  constexpr int kStored = 5'000'000;
+  constexpr int kOnePress = 100;
+  Record().HaveStageBlockCount = kStored;
+  OpenLobby();
+  for (int press = 1; press <= 2; ++press) {
+    Charge();
+    EXPECT_EQ(Record().HaveStageBlockCount, kStored - press * kOnePress);
+    EXPECT_FALSE(Lobby().preventTouch->ActiveSelf());
+    EXPECT_THAT(PopupNames(), ElementsAre("PopupReward"));  // five levels charged at a time complete a stage
+    Press("P_CloseBtn");
+    EXPECT_TRUE(CanTap("chargeButton"));
+  }
+}
+
 TEST_F(StageTabTest, AStageThatTheTablesLackIsKeptAndLocksNothing) {
   for (const auto [chapter, stage] : {std::array{0, 99}, {7, 0}, {-1, -3}}) {
     SetProgress(chapter, stage, 1);

@@ -1,6 +1,8 @@
 // Fragment_Stage: entering a run, and charging the robot.
 #include "screens/lobby/stage/fragment_stage.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "core/const.h"
 #include "core/game_root.h"
@@ -18,6 +20,9 @@ namespace scrapline {
 namespace {
 
 constexpr float kTabVolume = 0.65F;
+// Wins are charged together, but a count far beyond any that play leaves would ask for more flying blocks than memory
+// holds, with the lobby blocked meanwhile. What is over waits for the next press.
+constexpr int kMostBlocksInOneCharge = 5 * Const::STAGE_BLOCK_COUNT;
 constexpr float kRobotVolume = 0.5F;
 
 struct RobotSound {
@@ -106,7 +111,7 @@ void Fragment_Stage::OnClickCharge() {
 
   const int stage = RobotProgress::OfPlayer().stage;
   chargeParticle->attractor = HasPart(stage) ? focusPointList[static_cast<std::size_t>(stage)] : focusPointList.at(0);
-  chargeParticle->count = Record().HaveStageBlockCount;
+  chargeParticle->count = std::min(Record().HaveStageBlockCount, kMostBlocksInOneCharge);
   chargeParticle->Object().SetActive(true);
   chargeParticle->Play();
   Device::Current().GetHaptics().Play(Haptic::Success);
@@ -130,6 +135,7 @@ Task<> Fragment_Stage::OnLastChargeParticle() {
     chargeParticle->Object().SetActive(false);
     UpdateUI();
     UpdateButton();
+    chargeButton->GetButton().SetInteractable(Record().HaveStageBlockCount > 0);
     GrantStageRewards();
   }
   if (Record().TutorialIdx == lobby_tutorial::kCharge) {
