@@ -68,7 +68,8 @@ Slider& AddLoadingBar(GameObject& canvas) {
 }  // namespace
 
 void BuildFirstScene(GameObject& root) {
-  root.AddChild("Main Camera").AddComponent<Camera>();
+  // A wide window's sides carry on the backdrop, dimmed, as the lobby's and the run's do.
+  root.AddChild("Main Camera").AddComponent<Camera>().sideBars = FindSprite("Atlas_Backdrop", "splash");
   auto& splash = root.AddComponent<SplashScene>();
 
   GameObject& title = AddCanvas(root.AddChild("TitleCanvas")).Object();

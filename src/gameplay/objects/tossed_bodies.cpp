@@ -53,7 +53,9 @@ void Debris::Awake() {
 }
 
 void Debris::Drop(const DestructibleObject& from, Vec2 direction, bool ignoreRandomX) {
-  Object().RequireComponent<SpriteRenderer>().sprite = PickChunkSprite(from.GetObjData());
+  auto& renderer = Object().RequireComponent<SpriteRenderer>();
+  renderer.sprite = PickChunkSprite(from.GetObjData());
+  renderer.SetEnabled(true);  // the last throw may have hidden it in the hopper
   Toss({.sideways = 4.5F, .minUpward = 24, .maxUpward = 45}, direction, ignoreRandomX);
 }
 

@@ -27,7 +27,7 @@ class TossedBody : public Component {
   Handle<RigidBody> rb_;
 };
 
-// A chunk of experience. The run counts it as it falls into the hopper.
+// A chunk of experience. The run counts it as it falls into the hopper, and hides it at the hopper's floor.
 class Debris : public TossedBody {
  public:
   // Takes its look from the object. It hops to the side that `direction` points to, or straight up.

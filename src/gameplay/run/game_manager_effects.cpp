@@ -2,6 +2,7 @@
 #include "base/random.h"
 #include "core/game_root.h"
 #include "core/rules/balancing.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "engine/particles/floating_numbers.h"
 #include "engine/tasks/waits.h"
 #include "gameplay/objects/destructible_object.h"
@@ -36,6 +37,12 @@ Task<> GameManager::ShowCoin(Handle<DestructibleObject> from, Vec2 pos, bool ign
   expAmount->Show({chunk->Position().x, ui->GetCanPos().y}, "<size=3>Exp+</size>" + ToAlphabet(amount));
   AddExp(amount);
   SoundManager::Instance()->PlaySfxOneTime("sfx_exp", 0.75F);
+
+  // The chunk goes on falling to the fall-out line, behind the hopper. Past the hopper's floor it would drop out of
+  // its bottom across the gauge, and on a tall screen, which shows more below, vanish in plain sight at that line.
+  const float hopperFloor = ui->GetCanPos().y;
+  co_await WaitUntil([chunk, hopperFloor] { return !chunk->ActiveSelf() || chunk->Position().y <= hopperFloor; });
+  if (chunk->ActiveSelf()) chunk->RequireComponent<SpriteRenderer>().SetEnabled(false);
 }
 
 Task<> GameManager::DropGoldBar() {

@@ -1,4 +1,5 @@
 #include "engine/drawing/camera.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "gameplay/debris/debris_manager.h"
 #include "gameplay/gears/press_machine.h"
 #include "gameplay/objects/object_test.h"
@@ -233,6 +234,30 @@ TEST_F(ObjectTest, ChunksHopAwayFromTheMiddleOrStraightUp) {
   EXPECT_GT(Chunks()[1]->Object().Position().x, 0.3);
   EXPECT_EQ(Chunks()[2]->Object().Position().x, 1);
   for (const Debris* chunk : Chunks()) EXPECT_NEAR(chunk->Object().Position().y, 4.4, 1);
+}
+
+// A chunk that has fallen into the hopper is out of sight at its floor, though it stays in play down to the
+// fall-out line; the next throw of the same pooled chunk shows it again.
+TEST_F(ObjectTest, AChunkIsHiddenAtTheHoppersFloorAndShownAgainWhenThrown) {
+  DestructibleObject& object = Hang();
+  Run().ShowCoin(object, {0, 3}, true);
+  StepFor(100ms);
+  ASSERT_EQ(Chunks().size(), 1U);
+  Debris& chunk = *Chunks().front();
+  const auto shown = [&chunk] { return chunk.Object().RequireComponent<SpriteRenderer>().Enabled(); };
+  const float floor = hud->GetCanPos().y;
+
+  StepUntil([&chunk, floor] { return chunk.Object().Position().y < floor - 0.1F; });
+  EXPECT_FALSE(shown());
+  EXPECT_TRUE(chunk.Object().ActiveSelf());
+  StepUntil([&chunk] { return !chunk.Object().ActiveSelf(); });
+
+  Run().ShowCoin(object, {0, 3}, true);
+  StepFor(100ms);
+  ASSERT_EQ(Chunks().size(), 1U);
+  EXPECT_EQ(Chunks().front(), &chunk);
+  EXPECT_TRUE(shown());
+  EXPECT_GT(chunk.Object().Position().y, floor);
 }
 
 // The list is kept from one call to the next, so every kind of change to the object area must show in it at once,
