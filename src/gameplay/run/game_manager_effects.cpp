@@ -41,7 +41,9 @@ Task<> GameManager::ShowCoin(Handle<DestructibleObject> from, Vec2 pos, bool ign
   // The chunk goes on falling to the fall-out line, behind the hopper. Past the hopper's floor it would drop out of
   // its bottom across the gauge, and on a tall screen, which shows more below, vanish in plain sight at that line.
   const float hopperFloor = ui->GetCanPos().y;
-  co_await WaitUntil([chunk, hopperFloor] { return !chunk->ActiveSelf() || chunk->Position().y <= hopperFloor; });
+  // A loop rather than WaitUntil, whose condition with the floor would not fit in its function's own room and would
+  // allocate for every chunk.
+  while (chunk->ActiveSelf() && chunk->Position().y > hopperFloor) co_await NextFrame();
   if (chunk->ActiveSelf()) chunk->RequireComponent<SpriteRenderer>().SetEnabled(false);
 }
 
