@@ -30,17 +30,18 @@ class Housekeeping : public ApplicationTest {
 };
 
 // A phone may end an app in the background without notice, so going there saves. Returning does not, and neither
-// moves the minute's round.
+// moves the minute's round: the background is left half-way through it.
 TEST_F(Housekeeping, SavesEveryMinuteOfRealTimeAndOnGoingToTheBackground) {
   LaunchIntoLobby();
   Time::SetScale(0);
   for (int minute = 1; minute <= 2; ++minute) {
+    RunFor(30s);
     Record().Chapter = 10 * minute;
     Send(AppEvent::Paused);
     EXPECT_EQ(SavedChapter(), 10 * minute);
     Record().Chapter = minute;
     Send(AppEvent::Resumed);
-    RunFor(57s);
+    RunFor(27s);
     EXPECT_EQ(SavedChapter(), 10 * minute);
     RunFor(3.5s);
     EXPECT_EQ(SavedChapter(), minute);
