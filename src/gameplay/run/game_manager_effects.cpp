@@ -41,8 +41,8 @@ Task<> GameManager::ShowCoin(Handle<DestructibleObject> from, Vec2 pos, bool ign
   // The chunk goes on falling to the fall-out line, behind the hopper. Past the hopper's floor it would drop out of
   // its bottom across the gauge, and on a tall screen, which shows more below, vanish in plain sight at that line.
   const float hopperFloor = ui->GetCanPos().y;
-  // A loop rather than WaitUntil, whose condition with the floor would not fit in its function's own room and would
-  // allocate for every chunk.
+  // A loop rather than WaitUntil: a condition holding the floor as well as the chunk is too large for std::function
+  // to keep inline, and would allocate for every chunk.
   while (chunk->ActiveSelf() && chunk->Position().y > hopperFloor) co_await NextFrame();
   if (chunk->ActiveSelf()) chunk->RequireComponent<SpriteRenderer>().SetEnabled(false);
 }
