@@ -3,7 +3,9 @@
 #include <set>
 
 #include "app/scenes/scenes.h"
+#include "core/const.h"
 #include "core/time_system.h"
+#include "data/tables.h"
 #include "engine/drawing/window_renderer.h"
 #include "engine/drawing/world_picture.h"
 #include "engine/ui/raycast.h"
@@ -113,6 +115,50 @@ TEST_F(StartUp, ASaveThatCannotBeWrittenDoesNotKeepANewPlayerOut) {
   std::filesystem::create_directory(folder.Path() / "save.bak");
   EXPECT_TRUE(RunUntilScene(kInGameScene));
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("save.bak")));
+}
+
+// The first start of the version that the update prompt named pays the reward it showed: once, whatever the moment of
+// a kill, and not again for a cloud copy from before. A save that fails keeps nothing, so the next start pays.
+TEST_F(StartUp, TheUpdateRewardIsPaidOnceByTheVersionThePromptNamed) {
+  LaunchIntoLobby();
+  const RewardData& reward = RewardData::RewardDataMap[Const::UPDATE_REWARD_IDX];
+  const BigNumber before = GameRoot::UDS().GetItemCount(reward.type);
+  const auto held = [] {
+    return GameRoot::UDS().GetItemCount(RewardData::RewardDataMap[Const::UPDATE_REWARD_IDX].type);
+  };
+  const auto startsWithReward = [this] {
+    Launch();
+    return RunUntilScene(kLobbyScene) && PopupManager::Instance()->IsShowDialog("PopupReward");
+  };
+
+  Device::Current().GetPreferences().SetString("target_update_version", "99.0");
+  EXPECT_FALSE(startsWithReward()) << "the update is still to come";
+  EXPECT_EQ(held(), before);
+
+  Device::Current().GetPreferences().SetString("target_update_version", "1.0.0");
+  ASSERT_TRUE(startsWithReward());
+  EXPECT_EQ(held(), before + reward.amount);
+  EXPECT_FALSE(startsWithReward()) << "the kill at the reward's popup came after its save";
+  EXPECT_EQ(held(), before + reward.amount);
+
+  Record().UpdateRewardVersion.clear();
+  GameRoot::UDS().SaveWithoutFail();
+  EXPECT_FALSE(startsWithReward()) << "a copy from before the update";
+  EXPECT_EQ(held(), before + reward.amount);
+
+  Device::Current().GetPreferences().SetString("target_update_version", "1.0");
+  Device::Current().GetPreferences().DeleteKey("update_reward_version");
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return GameRoot::Instance()->IsInit(); }));
+  std::filesystem::remove(folder.Path() / "save.bak");
+  std::filesystem::create_directory(folder.Path() / "save.bak");
+  ASSERT_TRUE(RunUntilScene(kLobbyScene));
+  EXPECT_TRUE(PopupManager::Instance()->IsShowDialog("PopupReward"));
+  EXPECT_FALSE(log.TakeErrors().empty());
+  std::filesystem::remove(folder.Path() / "save.bak");
+  ASSERT_TRUE(startsWithReward()) << "the failed save kept nothing";
+  EXPECT_EQ(held(), before + reward.amount * 2);
+  EXPECT_FALSE(startsWithReward());
 }
 
 TEST_F(StartUp, LittleMemoryHalvesTheResolutionButStillFillsTheWindow) {

@@ -3,9 +3,12 @@
 #include "adapters/remote_config/vh_remote_prop.h"
 #include "adapters/service_host.h"
 #include "base/log.h"
+#include "core/const.h"
 #include "core/game_root.h"
+#include "engine/tasks/guard.h"
 #include "engine/tasks/waits.h"
 #include "online/cloud/firebase_manager.h"
+#include "online/cloud/version_number.h"
 #include "platform/device/device.h"
 #include "shell/popups/popup_manager.h"
 
@@ -13,6 +16,17 @@ namespace scrapline {
 namespace {
 
 constexpr Seconds kSdkWaitCap = 2s;
+constexpr const char* kTargetVersionKey = "target_update_version";
+constexpr const char* kPaidVersionKey = "update_reward_version";
+
+// Whether `version` is `target` or later. A text that is no version pays for nothing.
+bool IsPaidFor(const std::string& version, const std::string& target) {
+  try {
+    return !version.empty() && VersionNumber(version) >= VersionNumber(target);
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
 
 SocialNetwork& Social() { return *GetServices().socialNetwork; }
 
@@ -51,11 +65,36 @@ Task<> WaitForSocialNetwork() {
   if (!Social().IsInitialized()) LogWarning("Facebook SDK initialization timed out after 2 seconds");
 }
 
+// The version paid for is kept both in the save and in the preferences: the save makes the payment and its mark one
+// write, which a kill or a failed save cannot split, and the preferences keep an older cloud copy from paying again.
+void PayUpdateReward() {
+  try {
+    Preferences& preferences = Device::Current().GetPreferences();
+    const std::string target = preferences.GetString(kTargetVersionKey);
+    if (target.empty() || !IsPaidFor(Device::Current().Info().appVersion, target)) return;
+    UserData& record = GameRoot::UDS().GetUD();
+    if (IsPaidFor(record.UpdateRewardVersion, target) || IsPaidFor(preferences.GetString(kPaidVersionKey), target)) {
+      return;
+    }
+    GameRoot::UDS().AddItem(Const::UPDATE_REWARD_IDX);
+    record.UpdateRewardVersion = target;
+    // Marked in the preferences only once on the disk: a save that failed is made up for by the next start.
+    bool saved = false;
+    Guarded("saving the update reward", [&saved] { saved = GameRoot::UDS().SaveWithoutFail(); });
+    if (saved) preferences.SetString(kPaidVersionKey, target);
+
+    // It stays open into the lobby.
+    PopupManager::Instance()->ShowRewardPopup(Const::UPDATE_REWARD_IDX, {});
+  } catch (const std::exception& error) {
+    LogError("The update reward failed: {}", error.what());
+  }
+}
+
 Task<> CheckForUpdate() {
   try {
     const Handle<FirebaseManager> cloud = FirebaseManager::Instance();
     if (!cloud->IsNeedUpdate()) co_return;
-    Device::Current().GetPreferences().SetString("target_update_version", cloud->GetLiveVersion().value());
+    Device::Current().GetPreferences().SetString(kTargetVersionKey, cloud->GetLiveVersion().value());
     const Completion<> closed;
     PopupManager::Instance()->ShowUpdate([closed] { closed.Set(); });
     co_await closed.Get();

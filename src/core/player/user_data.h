@@ -109,6 +109,8 @@ struct UserData : IClientData {
   int FreeSpeedUpElapsedSeconds = 0;
   bool IsFirstGame = true;
   bool IsFirstPressMachine = true;
+  // The version whose update reward has been paid; empty before the first.
+  std::string UpdateRewardVersion;
 
   // The scripted results of the first draws, front first: AbilityCardData rows.
   static constexpr std::array kFirstCardPulls{3, 4, 5, 2, 8, 17, 11, 3, 7, 6, 3, 25, 46};

@@ -113,6 +113,7 @@ void ForEachMember(Is<UserData> auto& record, auto visit) {
   visit("TotalStageClearSecond", record.TotalStageClearSecond);
   visit("TotalLevelClearSecond", record.TotalLevelClearSecond);
   visit("FirstEcpm", record.FirstEcpm);
+  visit("UpdateRewardVersion", record.UpdateRewardVersion);
 }
 
 template <class T>
