@@ -121,7 +121,8 @@ TEST_F(StartUp, ASaveThatCannotBeWrittenDoesNotKeepANewPlayerOut) {
 // a kill, and not again for a cloud copy from before. A save that fails keeps nothing, so the next start pays.
 TEST_F(StartUp, TheUpdateRewardIsPaidOnceByTheVersionThePromptNamed) {
   LaunchIntoLobby();
-  const RewardData& reward = RewardData::RewardDataMap[Const::UPDATE_REWARD_IDX];
+  // A copy: each start loads the tables anew.
+  const RewardData reward = RewardData::RewardDataMap[Const::UPDATE_REWARD_IDX];
   const BigNumber before = GameRoot::UDS().GetItemCount(reward.type);
   const auto held = [] {
     return GameRoot::UDS().GetItemCount(RewardData::RewardDataMap[Const::UPDATE_REWARD_IDX].type);
