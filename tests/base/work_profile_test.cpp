@@ -35,7 +35,6 @@ TEST_F(WorkProfileTest, NestedSpansAreCountedOnceEach) {
   WorkProfile::Take(tallies);
   EXPECT_EQ(TallyOf(tallies, kOuter).spans, 1);
   EXPECT_EQ(TallyOf(tallies, kInner).spans, 3);
-  EXPECT_GE(TallyOf(tallies, kOuter).milliseconds, 0);
 
   WorkProfile::Take(tallies);
   EXPECT_EQ(TallyOf(tallies, kOuter).spans, 0);
@@ -44,16 +43,17 @@ TEST_F(WorkProfileTest, NestedSpansAreCountedOnceEach) {
 
 // Another clock's account of a span's parts moves that time from the span to the parts' kind.
 TEST_F(WorkProfileTest, AttributedTimeIsTakenFromTheOpenSpan) {
+  constexpr double kAnHour = 3'600'000;
   WorkProfile::Attribute(kInner, 5);  // with no span open, there is nothing to take it from
   {
     const WorkSpan outer(kOuter);
-    WorkProfile::Attribute(kInner, 2.5);
+    WorkProfile::Attribute(kInner, kAnHour);
   }
   std::vector<WorkTally> tallies;
   WorkProfile::Take(tallies);
-  EXPECT_EQ(TallyOf(tallies, kInner).milliseconds, 2.5);
+  EXPECT_EQ(TallyOf(tallies, kInner).milliseconds, kAnHour);
   EXPECT_EQ(TallyOf(tallies, kInner).spans, 1);
-  EXPECT_EQ(TallyOf(tallies, kOuter).milliseconds, 0);  // it was open for less than 2.5 ms
+  EXPECT_EQ(TallyOf(tallies, kOuter).milliseconds, 0);  // it was open for less than that
   EXPECT_EQ(TallyOf(tallies, kOuter).spans, 1);
 }
 

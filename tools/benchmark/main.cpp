@@ -12,6 +12,7 @@
 #include "engine/drawing/draw_list.h"
 #include "engine/drawing/world_picture.h"
 #include "engine/physics/physics.h"
+#include "engine/tasks/workers.h"
 #include "playtest/error_log.h"
 
 namespace scrapline {
@@ -26,6 +27,10 @@ Milliseconds ThreadTime() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+double Mean(const std::vector<double>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 double Percentile99(std::vector<double> values) {
@@ -44,10 +49,18 @@ void Measure(int objects, const std::string& tablePath) {
   AllocationCount allocations(kFrames);
   std::vector<double> frames;
   std::vector<double> cpuFrames;
+  std::vector<double> waits;
   int drawCalls = 0;
   double objectFrames = 0;
   const Seconds solverBefore = Physics::SolverTime();
   while (frames.size() < kFrames) {
+    // The simulation runs its workers in lockstep, so that each run plays the same: a frame starts only once the jobs
+    // of the one before are done, such as the minute's save to the disk. The game does not wait for them, so neither
+    // does a frame's clock.
+    const auto waitStart = std::chrono::steady_clock::now();
+    Workers::Current().WaitUntilIdle();
+    waits.push_back(Milliseconds(std::chrono::steady_clock::now() - waitStart).count());
+
     const Milliseconds cpuStart = ThreadTime();
     const auto start = std::chrono::steady_clock::now();
     allocations.StartFrame();
@@ -65,16 +78,17 @@ void Measure(int objects, const std::string& tablePath) {
   }
   errors.RequireNoneUnexpected();
 
-  const double frameMean = std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames;
+  const double frameMean = Mean(frames);
   const double physicsMean = Milliseconds(Physics::SolverTime() - solverBefore).count() / kFrames;
   fmt::print(R"({{"objects": {}, "objects_mean": {:.1f}, "frame_mean_ms": {:.3f}, "frame_p99_ms": {:.3f}, )"
              R"("frame_max_ms": {:.3f}, "frame_cpu_p99_ms": {:.3f}, "frame_cpu_max_ms": {:.3f}, )"
              R"("physics_mean_ms": {:.3f}, "frame_over_physics": {:.2f}, "p99_over_physics": {:.2f}, )"
-             R"("draw_calls": {}, {}, {}}})"
+             R"("draw_calls": {}, "worker_wait_ms": {{"mean": {:.3f}, "max": {:.3f}}}, {}, {}}})"
              "\n",
              objects, objectFrames / kFrames, frameMean, Percentile99(frames), std::ranges::max(frames),
              Percentile99(cpuFrames), std::ranges::max(cpuFrames), physicsMean, frameMean / physicsMean,
-             Percentile99(frames) / physicsMean, drawCalls, allocations.ToJson(frames), breakdown.ToJson());
+             Percentile99(frames) / physicsMean, drawCalls, Mean(waits), std::ranges::max(waits),
+             allocations.ToJson(frames), breakdown.ToJson());
   if (!tablePath.empty()) breakdown.WriteTable(tablePath);
 }
 

@@ -44,7 +44,7 @@ std::string WorkBreakdown::ToJson() const {
 
   std::vector<const Frame*> byTime;
   for (const Frame& frame : frames_) byTime.push_back(&frame);
-  std::ranges::sort(byTime, std::greater{}, &Frame::ms);
+  std::ranges::stable_sort(byTime, std::greater{}, &Frame::ms);
   const std::span<const Frame* const> slowest(byTime.data(), std::max<std::size_t>(1, byTime.size() / kSlowestShare));
 
   std::string busy;

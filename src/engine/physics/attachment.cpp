@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "base/work_profile.h"
 #include "engine/physics/solver_body.h"
 #include "engine/scene/game_object.h"
@@ -13,6 +15,7 @@ const WorkKind kFixtureWork("fixtures");
 
 constexpr float kMinEdgeLength = 2 * b2_linearSlop;
 constexpr float kMinThickness = b2_linearSlop;
+static_assert(kMaxPieceCorners <= b2_maxPolygonVertices, "a convex piece must fit in the solver's polygon");
 
 // Built from the local values, which unlike the world's stay exactly the same while the body moves.
 Affine ToBody(const GameObject& object, const GameObject& bodyObject) {
@@ -53,7 +56,9 @@ bool MakePolygon(Polygon corners, b2PolygonShape& shape) {
 bool MakeCircle(const ConvexShape& circle, b2CircleShape& shape) {
   shape.m_p = {circle.corners[0].x, circle.corners[0].y};
   shape.m_radius = circle.radius;
-  return circle.radius > kMinThickness;
+  const bool isFinite =
+      std::isfinite(circle.radius) && std::isfinite(circle.corners[0].x) && std::isfinite(circle.corners[0].y);
+  return isFinite && circle.radius > kMinThickness;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <thread>
 
-#include "base/work_profile.h"
 #include "engine/tasks/guard.h"
 #include "engine/tasks/waits.h"
 
@@ -15,8 +14,6 @@ namespace scrapline {
 namespace {
 
 constexpr std::size_t kWorkerCount = 2;
-// A simulation's frame waits here for the jobs of the one before, such as a save's write to the disk.
-const WorkKind kLockstepWork("waiting for workers");
 
 std::atomic<Workers*> current = nullptr;
 thread_local bool onMainThread = false;
@@ -122,10 +119,7 @@ void Workers::Call(std::function<void()> action) { pool_->Call(std::move(action)
 void Workers::WaitUntilIdle() { pool_->WaitUntilIdle(); }
 
 void Workers::BeginFrame() {
-  if (lockstep_) {
-    const WorkSpan span(kLockstepWork);
-    WaitUntilIdle();
-  }
+  if (lockstep_) WaitUntilIdle();
   pool_->RunCalls();
   for (const auto& action : pool_->TakePosted()) Guarded("a posted action", action);
 }

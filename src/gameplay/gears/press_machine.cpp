@@ -150,6 +150,7 @@ void PressMacine::CheckAndMoveObjectsWithPress() {
 
 // All of the scene's: some have left the space between the plates, or split off, since they were frozen.
 void PressMacine::FreeAllObjects() {
+  const WorkSpan span(kPressWork);
   for (const auto* object : Scene::Current().Top().GetComponentsInChildren<DestructibleObject>(true)) {
     if (const Handle<RigidBody> body = object->GetRigidbody()) body->constraints = {};
   }
@@ -206,8 +207,11 @@ Task<> PressMacine::Slam() {
   const Task<> bumps = WhenAll({left->Bump(), right->Bump()});
   PlaySound("sfx_press_bump", 1);
   co_await Delay(200ms);
-  if (Camera* const camera = Camera::Main()) camera->Shake(kBossShake);
-  slammed.Emit();
+  {
+    const WorkSpan span(kPressWork);
+    if (Camera* const camera = Camera::Main()) camera->Shake(kBossShake);
+    slammed.Emit();
+  }
   co_await bumps;
 }
 
@@ -225,6 +229,7 @@ BigNumber PressMacine::FullDamage() const {
 }
 
 void PressMacine::HitProcessedObjects(BigNumber dmg) const {
+  const WorkSpan span(kPressWork);
   for (const ObjectRef& object : processedObjects_) {
     if (object) ApplyDmgToTarget(*object, dmg);
   }

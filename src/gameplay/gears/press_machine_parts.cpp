@@ -1,10 +1,13 @@
 #include "gameplay/gears/press_machine_parts.h"
 
+#include "base/work_profile.h"
 #include "engine/drawing/camera.h"
 #include "engine/tween/moves.h"
 
 namespace scrapline {
 namespace {
+
+const WorkKind kPressWork("press");
 
 constexpr float kRestInset = 0.35F;  // from the edge of the screen
 constexpr float kClosedX = 0.15F;    // from the middle
@@ -52,7 +55,10 @@ Task<> PressMachineParts::Back() {
 }
 
 Task<> PressMachineParts::Bump() {
-  rb_->SetSimulated(false);
+  {
+    const WorkSpan span(kPressWork);
+    rb_->SetSimulated(false);
+  }
   co_await SlideTo(0, 250ms, Ease::OutBack);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/rigid_body.h"
 
+#include <limits>
+
 #include "base/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -44,6 +46,28 @@ TEST_F(PhysicsTest, APlatformMovedThroughItsParentCarriesASleepingLoad) {
   platform.SetPosition({2, -6});
   StepFor(2s);
   EXPECT_NEAR(At(crate).y, -5.5, 0.05);
+}
+
+// Such a shape would make the whole body's mass and place unknown. It is left out, and the rest of the body holds.
+TEST_F(PhysicsTest, AShapeTheSolverCannotTakeIsLeftOut) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinite = std::numeric_limits<float>::infinity();
+  const struct {
+    float radius;
+    Vec2 offset;
+  } cases[] = {{0.5F, {kNan, 0}}, {0.5F, {0, kInfinite}}, {kInfinite, {}}, {kNan, {}}, {0, {}}};
+  for (const auto& [radius, offset] : cases) {
+    SCOPED_TRACE(testing::Message() << "radius " << radius << " at " << offset.x << ", " << offset.y);
+    const RigidBody& floor = AddFloor();
+    RigidBody& crate = AddBox("Crate", {0, 0.6F}, {1, 1});
+    crate.Object().AddComponent<CircleCollider>(radius, offset);
+    StepFor(1s);
+    EXPECT_NEAR(At(crate).y, 0.5, 0.05);
+    EXPECT_NEAR(At(crate).x, 0, 0.05);
+    crate.Object().Destroy();
+    floor.Object().Destroy();
+    StepFrames();
+  }
 }
 
 TEST_F(PhysicsTest, ASurfaceSpeedDragsWhatLiesOnIt) {
