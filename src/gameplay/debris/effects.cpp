@@ -1,5 +1,6 @@
 #include "gameplay/debris/effects.h"
 
+#include "base/work_profile.h"
 #include "engine/assets/asset_store.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/templates.h"
@@ -9,6 +10,8 @@
 
 namespace scrapline {
 namespace {
+
+const WorkKind kEffectWork("effects");
 
 constexpr Color kYellow = Color::Hex(0xffc739);
 constexpr Color kOrange = Color::Hex(0xff8a2b);
@@ -113,6 +116,7 @@ void RegisterEffectTemplates() {
 }
 
 void ShowEffect(std::string_view key, Vec2 position, GameObject* parent) {
+  const WorkSpan span(kEffectWork);
   Guarded(key, [&] {
     GameObject& effect = Pool().Get(key, parent);
     effect.SetPosition(position);
