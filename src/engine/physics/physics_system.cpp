@@ -64,7 +64,10 @@ void PhysicsSystem::Remove(Collider& collider) {
 }
 
 b2World& PhysicsSystem::SyncedSolver() {
-  if (StateNow() != synced_) Sync();
+  if (StateNow() != synced_) {
+    const WorkSpan span(kSyncWork);
+    Sync();
+  }
   return *solver_;
 }
 
