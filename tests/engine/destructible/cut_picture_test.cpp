@@ -186,6 +186,18 @@ TEST(Islands, JoinAroundBendsButNotAcrossCorners) {
   EXPECT_EQ(CellCount(islands[0]), 6);
 }
 
+// Islands of one size keep the order of their first rows; an answer written over an earlier one keeps nothing of it.
+TEST(Islands, ComeLargestFirstAndLeaveNothingOfAnEarlierAnswer) {
+  const Region speckBarSpeck{{0, 0, 1}, {0, 3, 8}, {1, 3, 8}, {2, 0, 1}};
+  std::vector<Region> islands;
+  Islands(speckBarSpeck, islands);
+  EXPECT_EQ(islands, (std::vector<Region>{{{0, 3, 8}, {1, 3, 8}}, {{0, 0, 1}}, {{2, 0, 1}}}));
+
+  const Region bar{{4, 1, 3}};
+  Islands(bar, islands);
+  EXPECT_EQ(islands, std::vector<Region>{bar});
+}
+
 TEST(ConvexCover, LeavesBitesOpenWithinItsBudget) {
   CutPicture picture = WhiteSlab(160, 160);
   EXPECT_EQ(ConvexCover(Islands(picture.Mask().SolidRegion()), 5, 2).size(), 1U);
