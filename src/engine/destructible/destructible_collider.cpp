@@ -50,9 +50,13 @@ void DestructibleCollider::FollowPixels() {
 
   const std::vector<Polygon>& cover =
       Covers(sprite_->IsCut()).CoverOf(sprite_->GetIslands(), maxPieces, tolerance / cellSize);
-  std::vector<ConvexShape> shapes;
-  shapes.reserve(cover.size());
-  for (const Polygon& piece : cover) shapes.push_back(ConvexShape{piece}.Placed(toLocal));
+  std::vector<ConvexShape> shapes = TakeShapes();
+  shapes.resize(cover.size());
+  for (std::size_t i = 0; i < cover.size(); ++i) {
+    shapes[i].corners.clear();
+    for (const Vec2 corner : cover[i]) shapes[i].corners.push_back(toLocal.Point(corner));
+    shapes[i].radius = 0;
+  }
   SetShapes(std::move(shapes));
 }
 
