@@ -1,5 +1,7 @@
 #include "engine/destructible/destructible_collider.h"
 
+#include <algorithm>
+
 #include "base/work_profile.h"
 #include "engine/destructible/destructible_sprite.h"
 #include "engine/destructible/recent_covers.h"
@@ -53,8 +55,9 @@ void DestructibleCollider::FollowPixels() {
   std::vector<ConvexShape> shapes = TakeShapes();
   shapes.resize(cover.size());
   for (std::size_t i = 0; i < cover.size(); ++i) {
-    shapes[i].corners.clear();
-    for (const Vec2 corner : cover[i]) shapes[i].corners.push_back(toLocal.Point(corner));
+    shapes[i].corners.resize(cover[i].size());
+    std::ranges::transform(cover[i], shapes[i].corners.begin(),
+                           [&toLocal](Vec2 corner) { return toLocal.Point(corner); });
     shapes[i].radius = 0;
   }
   SetShapes(std::move(shapes));
