@@ -6,9 +6,9 @@
 namespace scrapline {
 namespace {
 
-// For each run, the lowest index among the runs that it hangs together with.
-std::vector<std::size_t> FirstConnectedRuns(const Region& region) {
-  std::vector<std::size_t> first(region.size());
+// For each run, the lowest index among the runs that it hangs together with; into `first`.
+void FirstConnectedRuns(const Region& region, std::vector<std::size_t>& first) {
+  first.resize(region.size());
   std::iota(first.begin(), first.end(), std::size_t{0});
   const auto root = [&first](std::size_t run) {
     while (first[run] != run) run = first[run] = first[first[run]];
@@ -26,7 +26,6 @@ std::vector<std::size_t> FirstConnectedRuns(const Region& region) {
     }
   }
   for (std::size_t run = 0; run < region.size(); ++run) first[run] = root(run);
-  return first;
 }
 
 }  // namespace
@@ -56,23 +55,52 @@ GridRect BoundsOf(const Region& region) {
 }
 
 std::vector<Region> Islands(const Region& region) {
-  const std::vector<std::size_t> first = FirstConnectedRuns(region);
-  // Counted first, so that each island's list is made once at its size.
-  std::vector<std::size_t> islandOfRun(region.size());
-  std::vector<std::size_t> runCounts;
+  std::vector<Region> islands;
+  Islands(region, islands);
+  return islands;
+}
+
+void Islands(const Region& region, std::vector<Region>& islands) {
+  // Kept, since every cut asks again.
+  struct Island {
+    std::size_t runs = 0;
+    int cells = 0;
+    std::size_t place = 0;  // in the answer
+  };
+  thread_local std::vector<std::size_t> first;
+  thread_local std::vector<std::size_t> islandOfRun;
+  thread_local std::vector<Island> found;
+  thread_local std::vector<std::size_t> bySize;
+
+  FirstConnectedRuns(region, first);
+  islandOfRun.resize(region.size());
+  found.clear();
   for (std::size_t run = 0; run < region.size(); ++run) {
     if (first[run] == run) {
-      islandOfRun[run] = runCounts.size();
-      runCounts.push_back(0);
+      islandOfRun[run] = found.size();
+      found.emplace_back();
     }
-    ++runCounts[islandOfRun[first[run]]];
+    Island& island = found[islandOfRun[first[run]]];
+    ++island.runs;
+    island.cells += region[run].end - region[run].begin;
   }
-  std::vector<Region> islands(runCounts.size());
-  for (std::size_t island = 0; island < islands.size(); ++island) islands[island].reserve(runCounts[island]);
-  for (std::size_t run = 0; run < region.size(); ++run) islands[islandOfRun[first[run]]].push_back(region[run]);
-  std::stable_sort(islands.begin(), islands.end(),
-                   [](const Region& a, const Region& b) { return CellCount(a) > CellCount(b); });
-  return islands;
+
+  // Largest first, and in the order found among those of one size; each island's list is made at its size.
+  bySize.resize(found.size());
+  std::iota(bySize.begin(), bySize.end(), std::size_t{0});
+  std::sort(bySize.begin(), bySize.end(), [](std::size_t a, std::size_t b) {
+    return found[a].cells != found[b].cells ? found[a].cells > found[b].cells : a < b;
+  });
+  islands.resize(found.size());
+  for (std::size_t place = 0; place < bySize.size(); ++place) {
+    Island& island = found[bySize[place]];
+    island.place = place;
+    islands[place].clear();
+    islands[place].reserve(island.runs);
+  }
+  for (std::size_t run = 0; run < region.size(); ++run) {
+    islands[found[islandOfRun[first[run]]].place].push_back(region[run]);
+  }
 }
 
 CellMask::CellMask(int width, int height)
@@ -92,6 +120,12 @@ void CellMask::Set(const Region& region, bool solid) {
 
 Region CellMask::SolidRegion() const {
   Region region;
+  SolidRegion(region);
+  return region;
+}
+
+void CellMask::SolidRegion(Region& region) const {
+  region.clear();
   for (int y = 0; y < height_; ++y) {
     const std::uint8_t* const row = cells_.data() + Index(0, y);
     const std::uint8_t* const rowEnd = row + width_;
@@ -101,7 +135,6 @@ Region CellMask::SolidRegion() const {
       begin = std::find(end, rowEnd, 1);
     }
   }
-  return region;
 }
 
 }  // namespace scrapline

@@ -39,6 +39,8 @@ GridRect BoundsOf(const Region& region);
 
 // The parts of a region that hang together along cell edges, largest first.
 std::vector<Region> Islands(const Region& region);
+// The same, written over `islands`, whose memory it reuses.
+void Islands(const Region& region, std::vector<Region>& islands);
 
 class CellMask {
  public:
@@ -57,6 +59,8 @@ class CellMask {
   void Set(const Region& region, bool solid);
 
   Region SolidRegion() const;
+  // The same, written over `region`.
+  void SolidRegion(Region& region) const;
 
  private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }

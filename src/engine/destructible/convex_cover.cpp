@@ -62,21 +62,26 @@ void HullOf(const Region& region, Polygon& hull) {
   hull.assign(chain, chain + size);
 }
 
-Polygon HullOf(const Region& region) {
-  Polygon hull;
-  HullOf(region, hull);
-  return hull;
-}
-
-// A part of the mask that will become one piece unless it is divided further.
+// A part of the mask that will become one piece unless it is divided further. Parts are kept from one cover to the
+// next and take their cells over from a division, so that their memory is reused.
 struct Part {
-  explicit Part(Region cells) : region(std::move(cells)), hull(HullOf(region)) { FindDeepestHollow(); }
-  Part(Region cells, Polygon hullOfCells) : region(std::move(cells)), hull(std::move(hullOfCells)) {
+  // Copies `cells` in.
+  void Become(const Region& cells) {
+    region = cells;
+    HullOf(region, hull);
+    FindDeepestHollow();
+  }
+  // Takes the contents of both and leaves its own behind in them.
+  void Become(Region& cells, Polygon& hullOfCells) {
+    region.swap(cells);
+    hull.swap(hullOfCells);
     FindDeepestHollow();
   }
 
   // The point of the region's edge that lies farthest inside its hull.
   void FindDeepestHollow() {
+    hollow = {};
+    depth = 0;
     thread_local Polygon inwardRoom;  // kept, since a cover looks for many hollows
     inwardRoom.resize(hull.size());
     Vec2* const inward = inwardRoom.data();
@@ -126,11 +131,12 @@ struct Division {
   std::array<Polygon, 2> hulls;
 };
 
-// Of the lines through the part's hollow, the one that leaves the least air inside the two hulls.
-Division DivideAtHollow(const Part& part) {
-  Division best;
+// Of the lines through the part's hollow, the one that leaves the least air inside the two hulls, into `best`; false
+// when no line divides the part.
+bool DivideAtHollow(const Part& part, Division& best) {
+  bool found = false;
   float leastArea = std::numeric_limits<float>::max();
-  // Each line's division is worked out in kept room, and copied out only while it is the best so far.
+  // Each line's division is worked out in kept room, which changes places with the best so far.
   thread_local Division tried;
   for (const Vec2 normal : kCutNormals) {
     Divide(part.region, part.hollow, normal, tried.halves);
@@ -138,50 +144,67 @@ Division DivideAtHollow(const Part& part) {
     HullOf(tried.halves[0], tried.hulls[0]);
     HullOf(tried.halves[1], tried.hulls[1]);
     if (const float area = SignedArea(tried.hulls[0]) + SignedArea(tried.hulls[1]); area < leastArea) {
+      found = true;
       leastArea = area;
-      best = tried;
+      std::swap(best, tried);
     }
   }
-  return best;
+  return found;
 }
 
-void AddPieces(const Polygon& hull, bool mayUseTwo, std::vector<Polygon>& pieces) {
-  Polygon single = WithFewerCorners(hull, kMaxPieceCorners);
-  if (!mayUseTwo || SignedArea(single) >= SignedArea(hull) * (1 - kMaxCornerLoss)) {
-    pieces.push_back(std::move(single));
-    return;
-  }
-  Polygon round = WithFewerCorners(hull, 2 * kMaxPieceCorners - 2);
+// Writes `corners` over the next of `pieces`, adding one when all are taken, and gives its index.
+std::size_t NextPiece(const Polygon& corners, std::vector<Polygon>& pieces, std::size_t& used) {
+  if (used == pieces.size()) pieces.emplace_back();
+  pieces[used].assign(corners.begin(), corners.end());
+  return used++;
+}
+
+void AddPieces(const Polygon& hull, bool mayUseTwo, std::vector<Polygon>& pieces, std::size_t& used) {
+  const std::size_t single = NextPiece(hull, pieces, used);
+  pieces[single] = WithFewerCorners(std::move(pieces[single]), kMaxPieceCorners);
+  if (!mayUseTwo || SignedArea(pieces[single]) >= SignedArea(hull) * (1 - kMaxCornerLoss)) return;
+
+  // Two halves of a rounder outline instead: the first in place of the single piece, the second after it.
+  const std::size_t second = NextPiece(hull, pieces, used);
+  Polygon& round = pieces[second];
+  round = WithFewerCorners(std::move(round), 2 * kMaxPieceCorners - 2);
   const auto opposite = round.begin() + static_cast<std::ptrdiff_t>(round.size() / 2);
-  pieces.emplace_back(round.begin(), opposite + 1);
+  pieces[single].assign(round.begin(), opposite + 1);
   round.erase(round.begin() + 1, opposite);
-  pieces.push_back(std::move(round));
 }
 
 }  // namespace
 
-std::vector<Polygon> ConvexCover(const std::vector<Region>& islands, std::size_t maxPieces, float tolerance) {
-  // Each division adds one part, up to the limit, so the parts never move.
-  std::vector<Part> parts;
-  parts.reserve(std::max(islands.size(), maxPieces));
-  for (const Region& island : islands) parts.emplace_back(island);
-  while (!parts.empty() && parts.size() < maxPieces) {
-    Part& deepest =
-        *std::max_element(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.depth < b.depth; });
+void ConvexCover(const std::vector<Region>& islands, std::size_t maxPieces, float tolerance,
+                 std::vector<Polygon>& pieces) {
+  // Each division adds one part, up to the limit. The parts and the divisions are kept for their memory, so only the
+  // first `partCount` parts belong to this cover.
+  thread_local std::vector<Part> parts;
+  thread_local Division division;
+  parts.resize(std::max({parts.size(), islands.size(), maxPieces}));
+  std::size_t partCount = 0;
+  for (const Region& island : islands) parts[partCount++].Become(island);
+  while (partCount > 0 && partCount < maxPieces) {
+    Part& deepest = *std::max_element(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(partCount),
+                                      [](const Part& a, const Part& b) { return a.depth < b.depth; });
     if (deepest.depth <= tolerance) break;
-    Division division = DivideAtHollow(deepest);
-    if (division.halves[0].empty()) break;
-    deepest = Part(std::move(division.halves[0]), std::move(division.hulls[0]));
-    parts.emplace_back(std::move(division.halves[1]), std::move(division.hulls[1]));
+    if (!DivideAtHollow(deepest, division)) break;
+    deepest.Become(division.halves[0], division.hulls[0]);
+    parts[partCount++].Become(division.halves[1], division.hulls[1]);
   }
 
   // A part takes two pieces only while the limit allows.
-  std::vector<Polygon> pieces;
-  pieces.reserve(std::max(parts.size(), maxPieces));
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const std::size_t piecesNeeded = pieces.size() + parts.size() - i;
-    AddPieces(parts[i].hull, piecesNeeded < maxPieces, pieces);
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < partCount; ++i) {
+    const std::size_t piecesNeeded = used + partCount - i;
+    AddPieces(parts[i].hull, piecesNeeded < maxPieces, pieces, used);
   }
+  pieces.resize(used);
+}
+
+std::vector<Polygon> ConvexCover(const std::vector<Region>& islands, std::size_t maxPieces, float tolerance) {
+  std::vector<Polygon> pieces;
+  ConvexCover(islands, maxPieces, tolerance, pieces);
   return pieces;
 }
 

@@ -12,5 +12,8 @@ namespace scrapline {
 // Convex pieces, in cell units, that cover the islands. Hollows of less than `tolerance` cells are bridged. There are
 // at most `maxPieces` of them, unless there are more islands than that: each island gets at least one.
 std::vector<Polygon> ConvexCover(const std::vector<Region>& islands, std::size_t maxPieces, float tolerance);
+// The same, written over `pieces`, whose memory it reuses.
+void ConvexCover(const std::vector<Region>& islands, std::size_t maxPieces, float tolerance,
+                 std::vector<Polygon>& pieces);
 
 }  // namespace scrapline

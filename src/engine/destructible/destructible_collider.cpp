@@ -1,5 +1,7 @@
 #include "engine/destructible/destructible_collider.h"
 
+#include <algorithm>
+
 #include "base/work_profile.h"
 #include "engine/destructible/destructible_sprite.h"
 #include "engine/destructible/recent_covers.h"
@@ -50,9 +52,14 @@ void DestructibleCollider::FollowPixels() {
 
   const std::vector<Polygon>& cover =
       Covers(sprite_->IsCut()).CoverOf(sprite_->GetIslands(), maxPieces, tolerance / cellSize);
-  std::vector<ConvexShape> shapes;
-  shapes.reserve(cover.size());
-  for (const Polygon& piece : cover) shapes.push_back(ConvexShape{piece}.Placed(toLocal));
+  std::vector<ConvexShape> shapes = TakeShapes();
+  shapes.resize(cover.size());
+  for (std::size_t i = 0; i < cover.size(); ++i) {
+    shapes[i].corners.resize(cover[i].size());
+    std::ranges::transform(cover[i], shapes[i].corners.begin(),
+                           [&toLocal](Vec2 corner) { return toLocal.Point(corner); });
+    shapes[i].radius = 0;
+  }
   SetShapes(std::move(shapes));
 }
 

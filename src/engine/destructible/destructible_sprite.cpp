@@ -92,7 +92,7 @@ void DestructibleSprite::StartWith(CutPicture picture, bool isCut) {
 }
 
 void DestructibleSprite::Begin(bool isCut) {
-  islands_ = Islands(picture_.Mask().SolidRegion());
+  FindIslands();
   isCut_ = isCut;
   referenceAlphaCount = AlphaCount();
   Show();
@@ -100,7 +100,7 @@ void DestructibleSprite::Begin(bool isCut) {
 }
 
 void DestructibleSprite::FinishCut() {
-  islands_ = Islands(picture_.Mask().SolidRegion());
+  FindIslands();
   const int crumbCells = CrumbCells();
   while (islands_.size() > 1 && CellCount(islands_.back()) < crumbCells) {
     picture_.Erase(islands_.back());
@@ -109,6 +109,11 @@ void DestructibleSprite::FinishCut() {
   isCut_ = true;
   Show();
   changed.Emit();
+}
+
+void DestructibleSprite::FindIslands() {
+  picture_.Mask().SolidRegion(solid_);
+  Islands(solid_, islands_);
 }
 
 void DestructibleSprite::Show() {

@@ -58,6 +58,7 @@ class DestructibleSprite : public Component {
   // The picture is in place; the region it was shown on has been given back.
   void Begin(bool isCut);
   void FinishCut();
+  void FindIslands();
   void Show();
   Affine TexelsToLocal() const;
   int CrumbCells() const;
@@ -65,6 +66,7 @@ class DestructibleSprite : public Component {
   SpriteRef original_;
   SpriteRef shown_;  // the part of the original that the picture spans
   CutPicture picture_;
+  Region solid_;  // the mask's solid cells, kept for their memory
   std::vector<Region> islands_;
   bool isCut_ = false;  // until then the atlas shows it
   std::shared_ptr<TextureRegion> region_;

@@ -16,9 +16,18 @@ const std::vector<Polygon>& RecentCovers::CoverOf(const std::vector<Region>& isl
     return entries_.back().pieces;
   }
 
-  if (entries_.size() >= kKept) entries_.erase(entries_.begin());
-  entries_.push_back({islands, maxPieces, tolerance, ConvexCover(islands, maxPieces, tolerance)});
-  return entries_.back().pieces;
+  // The oldest entry makes room, and lends its memory to the new one.
+  if (entries_.size() < kKept) {
+    entries_.emplace_back();
+  } else {
+    std::rotate(entries_.begin(), entries_.begin() + 1, entries_.end());
+  }
+  Entry& entry = entries_.back();
+  entry.islands = islands;
+  entry.maxPieces = maxPieces;
+  entry.tolerance = tolerance;
+  ConvexCover(islands, maxPieces, tolerance, entry.pieces);
+  return entry.pieces;
 }
 
 }  // namespace scrapline

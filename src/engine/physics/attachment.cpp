@@ -24,21 +24,25 @@ Affine ToBody(const GameObject& object, const GameObject& bodyObject) {
          Affine::Place(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
 }
 
-Polygon WithoutShortEdges(const Polygon& hull) {
-  Polygon kept;
-  kept.reserve(hull.size());
+// Drops each corner that lies too close to the last one kept, or to the first.
+void DropShortEdges(Polygon& hull) {
+  std::size_t kept = 0;
   for (const Vec2 corner : hull) {
-    if (kept.empty() ||
-        (Distance(corner, kept.back()) > kMinEdgeLength && Distance(corner, kept[0]) > kMinEdgeLength)) {
-      kept.push_back(corner);
+    if (kept == 0 ||
+        (Distance(corner, hull[kept - 1]) > kMinEdgeLength && Distance(corner, hull[0]) > kMinEdgeLength)) {
+      hull[kept++] = corner;
     }
   }
-  return kept;
+  hull.resize(kept);
 }
 
 // False for a sliver. The shape is filled in by hand, since b2PolygonShape::Set aborts on what it cannot use.
-bool MakePolygon(Polygon corners, b2PolygonShape& shape) {
-  const Polygon hull = WithoutShortEdges(WithFewerCorners(ConvexHull(std::move(corners)), kMaxPieceCorners));
+bool MakePolygon(const Polygon& corners, const Affine& toBody, b2PolygonShape& shape) {
+  thread_local Polygon hull;  // kept, since a cut rebuilds every piece of its object
+  hull.clear();
+  for (const Vec2 corner : corners) hull.push_back(toBody.Point(corner));
+  hull = WithFewerCorners(ConvexHull(std::move(hull)), kMaxPieceCorners);
+  DropShortEdges(hull);
   if (hull.size() < 3 || !(SignedArea(hull) > BoundsOf(hull).Size().Length() * kMinThickness)) return false;
 
   shape.m_count = static_cast<int>(hull.size());
@@ -53,12 +57,15 @@ bool MakePolygon(Polygon corners, b2PolygonShape& shape) {
   return true;
 }
 
-bool MakeCircle(const ConvexShape& circle, b2CircleShape& shape) {
-  shape.m_p = {circle.corners[0].x, circle.corners[0].y};
-  shape.m_radius = circle.radius;
-  const bool isFinite =
-      std::isfinite(circle.radius) && std::isfinite(circle.corners[0].x) && std::isfinite(circle.corners[0].y);
-  return isFinite && circle.radius > kMinThickness;
+// Placed as ConvexShape::Placed would place it.
+bool MakeCircle(const ConvexShape& circle, const Affine& toBody, b2CircleShape& shape) {
+  const Vec2 center = toBody.Point(circle.corners[0]);
+  const float radius =
+      circle.radius > 0 ? circle.radius * std::max(toBody.xAxis.Length(), toBody.yAxis.Length()) : circle.radius;
+  shape.m_p = {center.x, center.y};
+  shape.m_radius = radius;
+  const bool isFinite = std::isfinite(radius) && std::isfinite(center.x) && std::isfinite(center.y);
+  return isFinite && radius > kMinThickness;
 }
 
 }  // namespace
@@ -99,12 +106,14 @@ bool Attachment::Refresh(const GameObject& bodyObject, const PhysicsMaterial& bo
   definition.isSensor = source.isTrigger;
   definition.filter.categoryBits = layer.bit;
   definition.filter.maskBits = layer.collidesWith;
+  fixtures_.reserve(collider->Shapes().size());
   for (const ConvexShape& shape : collider->Shapes()) {
-    ConvexShape placed = shape.Placed(source.toBody);
     b2CircleShape circle;
     b2PolygonShape polygon;
     const bool isCircle = shape.corners.size() == 1;
-    if (!(isCircle ? MakeCircle(placed, circle) : MakePolygon(std::move(placed.corners), polygon))) continue;
+    const bool isMade =
+        isCircle ? MakeCircle(shape, source.toBody, circle) : MakePolygon(shape.corners, source.toBody, polygon);
+    if (!isMade) continue;
     definition.shape = isCircle ? static_cast<b2Shape*>(&circle) : &polygon;
     fixtures_.push_back(body_.CreateFixture(&definition));
   }

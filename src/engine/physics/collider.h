@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/polygon.h"
@@ -53,6 +54,9 @@ class Collider : public Component {
 
  protected:
   void SetShapes(std::vector<ConvexShape> shapes);
+  // The shapes, to be written over and handed back to SetShapes, for a collider that changes often to reuse their
+  // memory. Until then it has none.
+  std::vector<ConvexShape> TakeShapes() { return std::exchange(shapes_, {}); }
   void OnEnable() override;
   void OnDisable() override;
 

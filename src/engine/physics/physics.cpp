@@ -1,8 +1,10 @@
 #include "engine/physics/physics.h"
 
 #include <box2d/box2d.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/physics/physics_system.h"
 
@@ -14,19 +16,31 @@ class OverlapSearch : public b2QueryCallback {
   OverlapSearch(const b2Shape& shape, const QueryFilter& filter) : shape_(shape), filter_(filter) {}
 
   void Run(ColliderList& results) {
+    Search();
+    std::sort(found_.begin(), found_.end(), BySerial);
+    results.clear();
+    for (const Attachment* attachment : found_) results.emplace_back(attachment->collider);
+  }
+
+  // The first of what Run would list.
+  Handle<Collider> First() {
+    Search();
+    const auto first = std::min_element(found_.begin(), found_.end(), BySerial);
+    return first == found_.end() ? nullptr : (*first)->collider;
+  }
+
+ private:
+  static bool BySerial(const Attachment* a, const Attachment* b) { return a->serial < b->serial; }
+
+  void Search() {
     b2AABB box;
     shape_.ComputeAABB(&box, origin_, 0);
     b2World& solver = PhysicsSystem::Get().SyncedSolver();
     found_.clear();
     search_ = ++lastSearch_;
     solver.QueryAABB(this, box);
-
-    std::sort(found_.begin(), found_.end(), [](const auto* a, const auto* b) { return a->serial < b->serial; });
-    results.clear();
-    for (const Attachment* attachment : found_) results.emplace_back(attachment->collider);
   }
 
- private:
   // A collider of several fixtures is reported once for each that the box reaches.
   bool ReportFixture(b2Fixture* fixture) override {
     const Attachment* const attachment = &Attachment::Of(*fixture);
@@ -49,6 +63,13 @@ class OverlapSearch : public b2QueryCallback {
 };
 
 }  // namespace
+
+LayerNames::LayerNames(std::initializer_list<std::string_view> names) {
+  if (names.size() > kMost)
+    throw std::length_error(fmt::format("a query names {} layers, more than {}", names.size(), kMost));
+  std::copy(names.begin(), names.end(), names_.begin());
+  count_ = names.size();
+}
 
 bool QueryFilter::Accepts(const Collider& collider) const {
   if (collider.isTrigger && !includeTriggers) return false;
@@ -73,9 +94,10 @@ void Physics::OverlapCircle(Vec2 center, float radius, const QueryFilter& filter
 }
 
 Handle<Collider> Physics::OverlapCircle(Vec2 center, float radius, const QueryFilter& filter) {
-  ColliderList results;
-  OverlapCircle(center, radius, filter, results);
-  return results.empty() ? nullptr : results.front();
+  b2CircleShape shape;
+  shape.m_p = {center.x, center.y};
+  shape.m_radius = radius;
+  return OverlapSearch(shape, filter).First();
 }
 
 // With no radius at all, the solver's test would miss a point that lies inside.

@@ -1,7 +1,8 @@
 // The physics of the current world as a whole: its settings and its queries. Bodies are in rigid_body.h.
 #pragma once
 
-#include <string>
+#include <array>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +13,28 @@ namespace scrapline {
 
 using ColliderList = std::vector<Handle<Collider>>;
 
+// A few layer names, held without the heap so that a filter costs nothing to make. They are not copied: they must
+// outlive it, as the names of constants and literals do.
+class LayerNames {
+ public:
+  static constexpr std::size_t kMost = 4;
+
+  LayerNames() = default;
+  // Throws past kMost.
+  LayerNames(std::initializer_list<std::string_view> names);
+
+  bool empty() const { return count_ == 0; }
+  const std::string_view* begin() const { return names_.data(); }
+  const std::string_view* end() const { return names_.data() + count_; }
+
+ private:
+  std::array<std::string_view, kMost> names_;
+  std::size_t count_ = 0;
+};
+
 struct QueryFilter {
-  // Layer names; none means all of them.
-  std::vector<std::string> layers;
+  // None means all of them.
+  LayerNames layers;
   bool includeTriggers = false;
 
   bool Accepts(const Collider& collider) const;

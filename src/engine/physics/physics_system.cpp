@@ -41,11 +41,15 @@ void PhysicsSystem::Add(RigidBody& body) {
   contacts_.SettlePoints();
   ++bodyChanges_;
   MakeBody(body.Object(), &body);
-  for (Collider* collider : body.Object().GetComponentsInChildren<Collider>()) {
-    if (!collider->IsActiveAndEnabled() || collider->Body() != &body) continue;
-    Remove(*collider);
-    Add(*collider);
-  }
+  // Without a list of the colliders: a body is added whenever a pooled object comes back into play.
+  body.Object().ForEachInTree(false, [this, &body](const GameObject& part) {
+    for (const auto& component : part.Components()) {
+      Collider* const collider = CastComponent<Collider>(*component);
+      if (!collider || !collider->IsActiveAndEnabled() || collider->Body() != &body) continue;
+      Remove(*collider);
+      Add(*collider);
+    }
+  });
 }
 
 void PhysicsSystem::Remove(RigidBody& body) {
@@ -143,9 +147,11 @@ void PhysicsSystem::BindColliders() {
     for (const auto& body : bodies_) body->ReleaseStrays(unbound_);
   }
   if (unbound_.empty()) return;
-  for (Collider* collider : std::exchange(unbound_, {})) {
+  binding_.swap(unbound_);  // so that both keep their memory
+  for (Collider* collider : binding_) {
     if (SolverBody* body = BodyFor(*collider)) body->Attach(*collider, NextSerial());
   }
+  binding_.clear();
   std::erase_if(bodies_, [](const auto& body) { return body->IsUnused(); });
 }
 

@@ -61,6 +61,7 @@ class PhysicsSystem : public FrameSystem {
   std::unique_ptr<b2World> solver_;
   std::vector<std::unique_ptr<SolverBody>> bodies_;  // in the order they were made
   std::vector<Collider*> unbound_;                   // enabled, and waiting to be given a body
+  std::vector<Collider*> binding_;                   // those being given one
   LayerMatrix layers_;
   ContactTracker contacts_;
   std::uint64_t lastSerial_ = 0;

@@ -105,9 +105,12 @@ Polygon ConvexHull(Polygon points) {
   const auto isLower = [](Vec2 a, Vec2 b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); };
   if (!std::is_sorted(points.begin(), points.end(), isLower)) std::sort(points.begin(), points.end(), isLower);
 
-  Polygon hull;
+  // Built in kept room and then copied over the points, which always have room for it, so that a hull allocates
+  // nothing once the room has grown.
+  thread_local Polygon hull;
+  hull.clear();
   hull.reserve(points.size() + 1);
-  const auto addSide = [&hull](auto point, auto end) {
+  const auto addSide = [](auto point, auto end) {
     const std::size_t start = hull.size();
     for (; point != end; ++point) {
       while (hull.size() >= start + 2 && Turn(hull[hull.size() - 2], hull.back(), *point) <= 0) hull.pop_back();
@@ -117,7 +120,8 @@ Polygon ConvexHull(Polygon points) {
   };
   addSide(points.begin(), points.end());
   addSide(points.rbegin(), points.rend());
-  return hull;
+  points.assign(hull.begin(), hull.end());
+  return points;
 }
 
 Polygon WithFewerCorners(Polygon convex, std::size_t maxCorners) {

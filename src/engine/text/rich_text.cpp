@@ -51,16 +51,20 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view p
   return isQuoted ? tag.substr(1, tag.size() - 2) : tag;
 }
 
+// Kept from one text to the next for the memory of its stacks.
 class Parser {
  public:
-  explicit Parser(float size) : sizes_{size} {}
-
-  std::vector<StyledCharacter> Parse(std::string_view text, bool withTags) && {
-    characters_.reserve(text.size());  // no more characters than bytes
+  void Parse(std::string_view text, float size, bool withTags, std::vector<StyledCharacter>& characters) {
+    size_ = size;
+    sizes_.clear();
+    colors_.clear();
+    boldDepth_ = 0;
+    characters_ = &characters;
+    characters.clear();
+    characters.reserve(text.size());  // no more characters than bytes
     while (!text.empty()) {
       if (!withTags || !TakeTag(text)) Add(TakeCharacter(text));
     }
-    return std::move(characters_);
   }
 
  private:
@@ -68,7 +72,8 @@ class Parser {
     if (code == U'\t') code = U' ';
     const bool isControl = code < U' ' || (code >= 0x7F && code < 0xA0);
     if (isControl && code != U'\n') return;
-    characters_.push_back({code, sizes_.back(), colors_.back(), boldDepth_ > 0});
+    characters_->push_back({code, sizes_.empty() ? size_ : sizes_.back(),
+                            colors_.empty() ? std::nullopt : colors_.back(), boldDepth_ > 0});
   }
 
   bool TakeTag(std::string_view& text) {
@@ -81,7 +86,7 @@ class Parser {
 
   bool Apply(std::string_view tag) {
     if (const auto value = ValueOf(tag, "color=")) return Push(colors_, ParseColor(*value));
-    if (const auto value = ValueOf(tag, "size=")) return Push(sizes_, ParseSize(*value, sizes_.front()));
+    if (const auto value = ValueOf(tag, "size=")) return Push(sizes_, ParseSize(*value, size_));
     if (tag == "/color") {
       Pop(colors_);
     } else if (tag == "/size") {
@@ -106,22 +111,42 @@ class Parser {
 
   template <class Stack>
   static void Pop(Stack& stack) {
-    if (stack.size() > 1) stack.pop_back();
+    if (!stack.empty()) stack.pop_back();
   }
 
-  // The first of each stack is the text's own.
+  float size_ = 0;  // the text's own; so is its colour, which is none
+  // What the open tags set, the innermost last.
   std::vector<float> sizes_;
-  std::vector<std::optional<Color>> colors_{std::nullopt};
+  std::vector<std::optional<Color>> colors_;
   int boldDepth_ = 0;
-  std::vector<StyledCharacter> characters_;
+  std::vector<StyledCharacter>* characters_ = nullptr;
 };
+
+void Parse(std::string_view text, float size, bool withTags, std::vector<StyledCharacter>& characters) {
+  thread_local Parser parser;
+  parser.Parse(text, size, withTags, characters);
+}
 
 }  // namespace
 
-std::vector<StyledCharacter> ParseRichText(std::string_view text, float size) { return Parser(size).Parse(text, true); }
+std::vector<StyledCharacter> ParseRichText(std::string_view text, float size) {
+  std::vector<StyledCharacter> characters;
+  Parse(text, size, true, characters);
+  return characters;
+}
 
 std::vector<StyledCharacter> ParsePlainText(std::string_view text, float size) {
-  return Parser(size).Parse(text, false);
+  std::vector<StyledCharacter> characters;
+  Parse(text, size, false, characters);
+  return characters;
+}
+
+void ParseRichText(std::string_view text, float size, std::vector<StyledCharacter>& characters) {
+  Parse(text, size, true, characters);
+}
+
+void ParsePlainText(std::string_view text, float size, std::vector<StyledCharacter>& characters) {
+  Parse(text, size, false, characters);
 }
 
 std::string ToUtf8(const std::vector<StyledCharacter>& characters) {

@@ -22,6 +22,9 @@ struct StyledCharacter {
 std::vector<StyledCharacter> ParseRichText(std::string_view text, float size);
 // The same, taking tags as ordinary text.
 std::vector<StyledCharacter> ParsePlainText(std::string_view text, float size);
+// Both, written over `characters`, whose memory they reuse.
+void ParseRichText(std::string_view text, float size, std::vector<StyledCharacter>& characters);
+void ParsePlainText(std::string_view text, float size, std::vector<StyledCharacter>& characters);
 
 std::string ToUtf8(const std::vector<StyledCharacter>& characters);
 std::string StripMarkup(std::string_view text);

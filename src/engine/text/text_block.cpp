@@ -51,7 +51,11 @@ void TextBlock::SetVisibleCharacters(int count) {
 }
 
 void TextBlock::Parse() {
-  characters_ = style_.richText ? ParseRichText(text_, style_.size) : ParsePlainText(text_, style_.size);
+  if (style_.richText) {
+    ParseRichText(text_, style_.size, characters_);
+  } else {
+    ParsePlainText(text_, style_.size, characters_);
+  }
   for (const StyledCharacter& character : characters_) {
     if (!IsBlank(character.code)) Fonts::Get().ReportIfMissing(character.code);
   }
@@ -60,7 +64,7 @@ void TextBlock::Parse() {
 }
 
 void TextBlock::DropLayout() {
-  layout_.reset();
+  isLaidOut_ = false;
   meshIsStale_ = true;
 }
 
@@ -78,8 +82,11 @@ Vec2 TextBlock::PreferredSize(float width) const {
 }
 
 const TextLayout& TextBlock::Layout() const {
-  if (!layout_) layout_ = LayOutText(characters_, style_, box_);
-  return *layout_;
+  if (!isLaidOut_) {
+    LayOutText(characters_, style_, box_, layout_);
+    isLaidOut_ = true;
+  }
+  return layout_;
 }
 
 const Mesh& TextBlock::MeshFor(float pixelsPerUnit) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,7 +69,8 @@ class TextBlock {
   int visibleCharacters_ = kAllCharacters;
   std::vector<StyledCharacter> characters_;
 
-  mutable std::optional<TextLayout> layout_;
+  mutable TextLayout layout_;  // kept for its memory while it is out of date
+  mutable bool isLaidOut_ = false;
   mutable std::vector<Measured> measured_;
 
   Mesh mesh_;

@@ -34,10 +34,21 @@ struct Paragraph {
   bool FitsIn(Vec2 room) const { return size.x <= room.x && size.y <= room.y; }
 };
 
+// Room that is kept from one layout to the next, since a text is laid out whenever it changes.
+struct LayoutRoom {
+  std::vector<float> starts;
+  std::vector<float> ends;
+  Paragraph paragraph;
+  Paragraph trial;
+};
+
 class LineBreaker {
  public:
-  LineBreaker(std::span<const StyledCharacter> text, const TextStyle& style) : text_(text), style_(style) {
+  LineBreaker(std::span<const StyledCharacter> text, const TextStyle& style, LayoutRoom& room)
+      : text_(text), style_(style), starts_(room.starts), ends_(room.ends) {
     Fonts& fonts = Fonts::Get();
+    starts_.clear();
+    ends_.clear();
     starts_.reserve(text.size());
     ends_.reserve(text.size());
     float pen = 0;
@@ -49,8 +60,12 @@ class LineBreaker {
     }
   }
 
-  Paragraph Break(float maxWidth) const {
-    Paragraph paragraph;
+  // Into `paragraph`, whose memory it reuses.
+  void Break(float maxWidth, Paragraph& paragraph) const {
+    paragraph.lines.clear();
+    paragraph.size = {};
+    paragraph.splitsWord = false;
+    paragraph.splitPhrases = 0;
     for (std::size_t begin = 0; begin < text_.size();) {
       Line line = Measure(begin, EndOfLine(begin, maxWidth, paragraph));
       const float gap = paragraph.lines.empty() ? 0 : (style_.lineSpacing - 1) * (kAscent + kDescent) * line.fontSize;
@@ -59,7 +74,6 @@ class LineBreaker {
       paragraph.lines.push_back(line);
       begin = line.end;
     }
-    return paragraph;
   }
 
   float OffsetInLine(const Line& line, std::size_t index) const { return starts_[index] - starts_[line.begin]; }
@@ -100,15 +114,15 @@ class LineBreaker {
   std::span<const StyledCharacter> text_;
   const TextStyle& style_;
   // Where each character would start and end if all stood on one line.
-  std::vector<float> starts_;
-  std::vector<float> ends_;
+  std::vector<float>& starts_;
+  std::vector<float>& ends_;
 };
 
-// The largest scale, down to `least`, at which the text fits with its words whole.
-float ScaleToFit(const LineBreaker& breaker, Vec2 room, float least) {
+// The largest scale, down to `least`, at which the text fits with its words whole. It tries each in `trial`.
+float ScaleToFit(const LineBreaker& breaker, Vec2 room, float least, Paragraph& trial) {
   const auto fitsAt = [&](float scale) {
-    const Paragraph paragraph = breaker.Break(room.x / scale);
-    return !paragraph.splitsWord && paragraph.FitsIn(room / scale);
+    breaker.Break(room.x / scale, trial);
+    return !trial.splitsWord && trial.FitsIn(room / scale);
   };
   if (least >= 1 || fitsAt(1)) return 1;
   float tooLarge = 1;
@@ -119,21 +133,21 @@ float ScaleToFit(const LineBreaker& breaker, Vec2 room, float least) {
   return least;
 }
 
-// As narrow as it gets without another line or a worse break, so that no stub is left over for the last line.
-Paragraph EvenOut(const LineBreaker& breaker, Paragraph paragraph) {
-  if (paragraph.lines.size() < 2 || paragraph.splitsWord) return paragraph;
+// As narrow as it gets without another line or a worse break, so that no stub is left over for the last line. It tries
+// each width in `trial`, which changes places with `paragraph` when it is better.
+void EvenOut(const LineBreaker& breaker, Paragraph& paragraph, Paragraph& trial) {
+  if (paragraph.lines.size() < 2 || paragraph.splitsWord) return;
   float tooNarrow = paragraph.size.x / 2;
   for (int step = 0; step < kSearchSteps; ++step) {
     const float middle = (tooNarrow + paragraph.size.x) / 2;
-    Paragraph narrower = breaker.Break(middle);
-    if (narrower.lines.size() > paragraph.lines.size() || narrower.splitsWord ||
-        narrower.splitPhrases > paragraph.splitPhrases) {
+    breaker.Break(middle, trial);
+    if (trial.lines.size() > paragraph.lines.size() || trial.splitsWord ||
+        trial.splitPhrases > paragraph.splitPhrases) {
       tooNarrow = middle;
     } else {
-      paragraph = std::move(narrower);
+      std::swap(paragraph, trial);
     }
   }
-  return paragraph;
 }
 
 // The share of the spare room that lies to the left of the text, or above it.
@@ -147,16 +161,25 @@ float Limit(float length) { return length > 0 ? length * kSlack : std::numeric_l
 }  // namespace
 
 TextLayout LayOutText(std::span<const StyledCharacter> text, const TextStyle& style, Rect box) {
-  const LineBreaker breaker(text, style);
-  const Vec2 room{Limit(box.Size().x), Limit(box.Size().y)};
-  const float scale = style.minSize > 0 ? ScaleToFit(breaker, room, style.minSize / style.size) : 1;
-  Paragraph paragraph = breaker.Break(room.x / scale);
-  if (style.tidyLines) paragraph = EvenOut(breaker, std::move(paragraph));
+  TextLayout layout;
+  LayOutText(text, style, box, layout);
+  return layout;
+}
 
-  TextLayout layout{.size = paragraph.size * scale,
-                    .scale = scale,
-                    .lineCount = static_cast<int>(paragraph.lines.size()),
-                    .fits = paragraph.FitsIn(room / scale)};
+void LayOutText(std::span<const StyledCharacter> text, const TextStyle& style, Rect box, TextLayout& layout) {
+  thread_local LayoutRoom kept;
+  const LineBreaker breaker(text, style, kept);
+  const Vec2 room{Limit(box.Size().x), Limit(box.Size().y)};
+  const float scale = style.minSize > 0 ? ScaleToFit(breaker, room, style.minSize / style.size, kept.trial) : 1;
+  Paragraph& paragraph = kept.paragraph;
+  breaker.Break(room.x / scale, paragraph);
+  if (style.tidyLines) EvenOut(breaker, paragraph, kept.trial);
+
+  layout.size = paragraph.size * scale;
+  layout.scale = scale;
+  layout.lineCount = static_cast<int>(paragraph.lines.size());
+  layout.fits = paragraph.FitsIn(room / scale);
+  layout.pens.clear();
   layout.pens.reserve(text.size());
   const float top = box.max.y - (box.Size().y - layout.size.y) * ShareBefore(style.verticalAlign);
   for (const Line& line : paragraph.lines) {
@@ -165,7 +188,6 @@ TextLayout LayOutText(std::span<const StyledCharacter> text, const TextStyle& st
       layout.pens.push_back({left + breaker.OffsetInLine(line, i) * scale, top - line.baseline * scale});
     }
   }
-  return layout;
 }
 
 }  // namespace scrapline

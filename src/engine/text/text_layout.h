@@ -19,5 +19,7 @@ struct TextLayout {
 // Lines break at spaces, after hyphens and between Chinese and Japanese characters, and within a word only when it is
 // wider than the box however far the text may shrink. A box with no width or no height has no limit that way.
 TextLayout LayOutText(std::span<const StyledCharacter> text, const TextStyle& style, Rect box);
+// The same, written over `layout`, whose memory it reuses.
+void LayOutText(std::span<const StyledCharacter> text, const TextStyle& style, Rect box, TextLayout& layout);
 
 }  // namespace scrapline

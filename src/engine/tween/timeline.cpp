@@ -56,8 +56,9 @@ void Timeline::TurnToLoop(int loop, Calls calls) {
   }
 }
 
-ValueTimeline::ValueTimeline(Tether owner, Pace pace, std::function<float()> begin, std::function<void(float)> show)
-    : Timeline(owner), speed_(pace.speed), begin_(std::move(begin)), show_(std::move(show)) {
+ValueTimeline::ValueTimeline(Tether owner, Pace pace, std::function<float()> begin, std::function<void(float)> show,
+                             std::shared_ptr<const void> held)
+    : Timeline(owner), speed_(pace.speed), begin_(std::move(begin)), show_(std::move(show)), held_(std::move(held)) {
   length_ = std::max(pace.length.count(), 0.0);
 }
 

@@ -58,7 +58,9 @@ class Timeline {
 
 class ValueTimeline final : public Timeline {
  public:
-  ValueTimeline(Tether owner, Pace pace, std::function<float()> begin, std::function<void(float)> show);
+  // `held` is what the two calls refer to, if anything.
+  ValueTimeline(Tether owner, Pace pace, std::function<float()> begin, std::function<void(float)> show,
+                std::shared_ptr<const void> held = nullptr);
 
  private:
   void Begin() override;
@@ -67,6 +69,7 @@ class ValueTimeline final : public Timeline {
   float speed_;
   std::function<float()> begin_;
   std::function<void(float)> show_;
+  std::shared_ptr<const void> held_;
 };
 
 class SequenceTimeline final : public Timeline {

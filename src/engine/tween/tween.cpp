@@ -179,7 +179,13 @@ bool IsTweening(const Owner& owner) {
 }
 
 Tween TweenProgress(Tether owner, Pace pace, std::function<float()> begin, std::function<void(float)> show) {
-  return Tween(Launch(std::make_shared<ValueTimeline>(owner, pace, std::move(begin), std::move(show))));
+  return detail::TweenProgress(nullptr, owner, pace, std::move(begin), std::move(show));
+}
+
+Tween detail::TweenProgress(std::shared_ptr<const void> held, Tether owner, Pace pace, std::function<float()> begin,
+                            std::function<void(float)> show) {
+  return Tween(
+      Launch(std::make_shared<ValueTimeline>(owner, pace, std::move(begin), std::move(show), std::move(held))));
 }
 
 }  // namespace scrapline

@@ -108,16 +108,28 @@ inline float Gap(float a, float b) { return std::abs(a - b); }
 inline float Gap(Vec2 a, Vec2 b) { return Distance(a, b); }
 inline float Gap(Color a, Color b) { return std::max({Gap(a.r, b.r), Gap(a.g, b.g), Gap(a.b, b.b), Gap(a.a, b.a)}); }
 
-template <class T>
-Tween TweenBetween(Tether owner, Pace pace, std::function<std::pair<T, T>()> ends, std::function<void(T)> set) {
-  const auto span = std::make_shared<std::pair<T, T>>();
+// TweenProgress, for `begin` and `show` that refer to `held`, which the tween keeps for as long as it lasts.
+Tween TweenProgress(std::shared_ptr<const void> held, Tether owner, Pace pace, std::function<float()> begin,
+                    std::function<void(float)> show);
+
+template <class T, class Ends, class Set>
+Tween TweenBetween(Tether owner, Pace pace, Ends ends, Set set) {
+  // Both calls and the span between the ends lie in one block, which the tween holds. The calls that it is given only
+  // point there, so that they are small enough to be kept without a block each.
+  struct Between {
+    Ends ends;
+    Set set;
+    std::pair<T, T> span{};
+  };
+  const auto between = std::make_shared<Between>(Between{std::move(ends), std::move(set)});
+  Between* const at = between.get();
   return TweenProgress(
-      owner, pace,
-      [span, ends = std::move(ends)] {
-        *span = ends();
-        return Gap(span->first, span->second);
+      between, owner, pace,
+      [at] {
+        at->span = at->ends();
+        return Gap(at->span.first, at->span.second);
       },
-      [span, set = std::move(set)](float t) { set(t == 1 ? span->second : Lerp(span->first, span->second, t)); });
+      [at](float t) { at->set(t == 1 ? at->span.second : Lerp(at->span.first, at->span.second, t)); });
 }
 
 }  // namespace detail

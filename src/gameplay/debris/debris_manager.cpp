@@ -63,13 +63,14 @@ void DebrisManager::CreateDebrisBurst(Vec2 position, const std::vector<Color>& c
 void DebrisManager::CreateDebrisEffectFromSprite(Vec2 position, const SpriteRef& sprite, Vec2 normal, Vec2 velocity,
                                                  int debrisCount) {
   const WorkSpan span(kDebrisWork);
-  std::vector<Color> colors{kWhite};
+  static const std::vector<Color> kPlain{kWhite};
+  const std::vector<Color>* colors = &kPlain;
   try {
-    colors = ColorsOf(sprite);
+    colors = &ColorsOf(sprite);
   } catch (const std::exception& failure) {
     LogWarning("DebrisManager : 스프라이트 색상 추출 실패 - {}", failure.what());
   }
-  CreateDebrisBurst(position, colors, normal, velocity, debrisCount);
+  CreateDebrisBurst(position, *colors, normal, velocity, debrisCount);
 }
 
 void DebrisManager::CreateDebrisEffectFromSprite(Vec2 position, const SpriteRef& sprite, int debrisCount) {
@@ -178,7 +179,7 @@ Particle DebrisManager::MakeShard(Vec2 position, Color color, Vec2 normal, Vec2 
 }
 
 // Once the cache is full, each newcomer takes its first place.
-std::vector<Color> DebrisManager::ColorsOf(const SpriteRef& sprite) {
+const std::vector<Color>& DebrisManager::ColorsOf(const SpriteRef& sprite) {
   if (!sprite) throw std::invalid_argument("there is no sprite");
   std::erase_if(colorCache_, [](const CachedColors& cached) { return cached.sprite.expired(); });
   for (const CachedColors& cached : colorCache_) {
@@ -189,8 +190,9 @@ std::vector<Color> DebrisManager::ColorsOf(const SpriteRef& sprite) {
   for (const Rgba8 color : GetTopColorsFast(sprite, kSampleGridSize, kColorsPerSprite)) {
     colors.push_back(color.ToColor());
   }
-  (colorCache_.size() < MAX_CACHE_SIZE ? colorCache_.emplace_back() : colorCache_.front()) = {sprite, colors};
-  return colors;
+  CachedColors& cached = colorCache_.size() < MAX_CACHE_SIZE ? colorCache_.emplace_back() : colorCache_.front();
+  cached = {sprite, std::move(colors)};
+  return cached.colors;
 }
 
 }  // namespace scrapline

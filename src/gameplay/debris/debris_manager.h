@@ -58,7 +58,8 @@ class DebrisManager : public Singleton<DebrisManager> {
   Task<> ManageParticleLifetime(Handle<ParticleSystem> system);
   void ReturnToPool(Handle<ParticleSystem> system);
   Particle MakeShard(Vec2 position, Color color, Vec2 normal, Vec2 velocity) const;
-  std::vector<Color> ColorsOf(const SpriteRef& sprite);
+  // Good until the next call.
+  const std::vector<Color>& ColorsOf(const SpriteRef& sprite);
 
   float debrisLifetime_ = 0.75F;  // seconds
   Vec2 velocityRange_{4, 8};

@@ -115,7 +115,7 @@ ObjectRef Hand::ChooseTarget(float viewCenterX) const {
 
 void Hand::StartGrab(DestructibleObject& target) {
   target.SetInvincible(true);
-  if (target.GetColliders().empty()) {
+  if (!target.HasColliders()) {
     ComeToRest();
   } else {
     StartClawMachineSequence(target);

@@ -78,6 +78,8 @@ class DestructibleObject : public UnitRoot {
   Handle<RigidBody> GetRigidbody() const { return rb_; }
   // Those of its active children too.
   std::vector<Collider*> GetColliders() const { return Object().GetComponentsInChildren<Collider>(); }
+  // Whether GetColliders would list any, without making the list.
+  bool HasColliders() const { return Object().GetComponentInChildren<Collider>() != nullptr; }
   // Visits those of GetColliders, in its order, without making a list: some ask in every step.
   template <class Visit>
   void ForEachCollider(const Visit& visit) const {

@@ -31,7 +31,7 @@ float ShiftIntoRange(float min, float max, float lowest, float highest) {
 void DestructibleObject::InitializeDragAndDrop() {
   mainCamera_ = Camera::Main();
   originalScale_ = Object().LocalScale();
-  if (GetColliders().empty()) LogWarning("{}: 드래그를 위한 콜라이더가 없습니다.", Object().Name());
+  if (!HasColliders()) LogWarning("{}: 드래그를 위한 콜라이더가 없습니다.", Object().Name());
 }
 
 void DestructibleObject::ResetDragging() {

@@ -19,7 +19,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tasks/task.h"
 #include "gameplay/run/conveyor_height.h"
-#include "gameplay/run/damage_texts.h"
+#include "gameplay/run/number_texts.h"
 #include "gameplay/run/run_screens.h"
 
 namespace scrapline {
@@ -212,7 +212,8 @@ class GameManager : public Component, public RunState {
     bool isWalked = false;
   };
   mutable ObjectList objectList_;
-  mutable DamageTexts damageTexts_;
+  mutable NumberTexts damageTexts_;
+  NumberTexts expTexts_{"<size=3>Exp+</size>"};
 
   ConveyorHeight conveyorHeight_;
   // Kept for their memory: the belt is weighed many times a second.

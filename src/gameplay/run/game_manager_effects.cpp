@@ -1,4 +1,3 @@
-#include "base/alphabetic_notation.h"
 #include "base/random.h"
 #include "core/game_root.h"
 #include "core/rules/balancing.h"
@@ -34,7 +33,7 @@ Task<> GameManager::ShowCoin(Handle<DestructibleObject> from, Vec2 pos, bool ign
   co_await WaitUntil([chunk] { return chunk->Position().y <= kChunkCountedY; });
 
   const BigNumber amount = Balancing::GetCoinPerHit();
-  expAmount->Show({chunk->Position().x, ui->GetCanPos().y}, "<size=3>Exp+</size>" + ToAlphabet(amount));
+  expAmount->Show({chunk->Position().x, ui->GetCanPos().y}, expTexts_.For(amount));
   AddExp(amount);
   SoundManager::Instance()->PlaySfxOneTime("sfx_exp", 0.75F);
 

@@ -57,10 +57,8 @@ GameManager::Gears GameManager::GetGearList(int gearIdx) const {
 }
 
 Handle<GearRoot> GameManager::FindFirstGear(E_GearType type) const {
-  for (const Handle<GearRoot>& gear : GetGearList()) {
-    if (gear->GetData().type == type) return gear;
-  }
-  return {};
+  return gearArea->FindComponentInChildren<GearRoot>(
+      false, [type](const GearRoot& gear) { return gear.GetData().type == type; });
 }
 
 Task<> GameManager::AddGear(E_SkillType skillType, int targetLevel) {

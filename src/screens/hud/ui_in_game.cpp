@@ -1,6 +1,7 @@
 #include "screens/hud/ui_in_game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "core/game_root.h"
@@ -75,7 +76,7 @@ bool UI_InGame::HasRunEnded() { return Run().GetGameState() == E_GameState::End;
 void UI_InGame::UpdateExp() {
   const int level = Run().GetMyLevel();
   const BigNumber exp = Run().GetMyCoin();
-  levelText->SetText(Format("Lv.<size=64>{0}</size>", level));
+  if (std::exchange(shownLevel_, level) != level) levelText->SetText(Format("Lv.<size=64>{0}</size>", level));
 
   const float ratio = (exp / Balancing::GetMaxExp(level)).ToFloat();
   if (exp != previousCoinValue_) KillTweens(*skillLoadProgress);

@@ -131,6 +131,7 @@ class UI_InGame : public RunHud {
   Task<> OpenDoorAfterBreak();
 
   BigNumber previousCoinValue_;
+  int shownLevel_ = -1;  // by levelText
   bool isInitStageProgress_ = false;
   std::queue<const SkillSelectData*> toastQueue_;
   bool isToastShowing_ = false;

@@ -1,5 +1,9 @@
 #include "shell/atlas/atlas_manager.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
+
 #include "base/log.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/scene.h"
@@ -33,7 +37,9 @@ SpriteRef AtlasManager::GetSprite(E_AtlasType type, std::string_view spriteName)
 }
 
 SpriteRef AtlasManager::GetSprite(std::string_view atlasName, std::string_view spriteName) {
-  const std::string key = fmt::format("{}_{}", atlasName, spriteName);
+  std::string& key = spriteKey_;
+  key.clear();
+  fmt::format_to(std::back_inserter(key), "{}_{}", atlasName, spriteName);
   if (const auto cached = spriteDic_.find(key); cached != spriteDic_.end()) return cached->second;
 
   SpriteRef sprite;

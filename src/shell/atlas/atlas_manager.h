@@ -30,6 +30,7 @@ class AtlasManager : public Singleton<AtlasManager> {
  private:
   std::map<std::string, AtlasRef, std::less<>> spriteAtlasDic_;
   std::map<std::string, SpriteRef> spriteDic_;  // misses too
+  std::string spriteKey_;                       // kept for its memory: sprites are asked for many times a frame
   std::set<std::string, std::less<>> loadedAtlasAddrKeyList_;
 };
 

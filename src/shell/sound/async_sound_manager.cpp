@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <list>
+#include <memory_resource>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -19,7 +20,8 @@ struct Player : FrameSystem {
   AudioCategory effects{SoundManagerType::Effect};
   AudioCategory fx{SoundManagerType::Fx};
   AudioCategory music{SoundManagerType::Music};
-  std::list<SoundManagerAudio> oneShots;
+  std::pmr::unsynchronized_pool_resource oneShotRoom;  // kept from ended one-shots for the next ones
+  std::pmr::list<SoundManagerAudio> oneShots{&oneShotRoom};
   Handle<GameObject> host;
   Handle<SoundManagerAudio> currentMusic;
   float musicTransitionTime = 0;
@@ -123,7 +125,7 @@ void AsyncSoundManager::SetMainVolume(float volume) {
 AsyncSoundManager::MixerGroups& AsyncSoundManager::Mixers() { return Player::Get().mixers; }
 
 void AsyncSoundManager::PlayOnce(const AudioClipPtr& clip, float volume, AudioMixerGroupPtr mixer) {
-  std::list<SoundManagerAudio>& oneShots = Player::Get().oneShots;
+  std::pmr::list<SoundManagerAudio>& oneShots = Player::Get().oneShots;
   oneShots.remove_if([](const SoundManagerAudio& entry) { return entry.StopExist(); });
   oneShots.emplace_back(clip, volume, /*loop=*/false, /*doNotDestroy=*/false, SoundManagerType::OneTime, mixer).Play(0);
 }

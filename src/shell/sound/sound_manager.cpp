@@ -112,7 +112,7 @@ void SoundManager::SetSfxVolume(float vol) {
 }
 
 bool SoundManager::IsCanPlaySfx(const std::string& fileName) const {
-  if (fileName.empty() || !isSfxOn_ || sfxVolume_ <= 0 || nowPlayingAudioClip_.contains(fileName)) return false;
+  if (fileName.empty() || !isSfxOn_ || sfxVolume_ <= 0 || IsLocked(fileName)) return false;
   if (fileName == "sfx_offline_reward" || fileName == "sfx_tap") return true;
   return fileName.find(ignoreExclusiveKeyword_) != std::string::npos;  // An empty keyword is in every key.
 }
@@ -135,18 +135,27 @@ void SoundManager::PlaySfxOneTime(const std::string& fileName, float ratio) {
 }
 
 Task<> SoundManager::WaitFinish(std::string fileName, float duration) {
-  nowPlayingAudioClip_.insert(fileName);
+  Lock(fileName);
   co_await Delay(std::chrono::milliseconds(static_cast<int>(duration * 1000)));
   Unlock(fileName);
 }
 
 Task<> SoundManager::LockForAFrame(std::string fileName) {
-  nowPlayingAudioClip_.insert(fileName);
+  Lock(fileName);
   co_await NextFrame();
   Unlock(fileName);
 }
 
-void SoundManager::Unlock(const std::string& fileName) { nowPlayingAudioClip_.extract(fileName); }
+void SoundManager::Lock(const std::string& fileName) { ++playLocks_[fileName]; }
+
+void SoundManager::Unlock(const std::string& fileName) {
+  if (const auto locks = playLocks_.find(fileName); locks != playLocks_.end() && locks->second > 0) --locks->second;
+}
+
+bool SoundManager::IsLocked(const std::string& fileName) const {
+  const auto locks = playLocks_.find(fileName);
+  return locks != playLocks_.end() && locks->second > 0;
+}
 
 void SoundManager::StopSfx(const std::string& fileName, float fadeOutTime) {
   if (const AudioClipPtr clip = LoadedClip(fileName)) AsyncSoundManager::StopFx(clip, fadeOutTime);

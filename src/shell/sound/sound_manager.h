@@ -81,14 +81,18 @@ class SoundManager : public Singleton<SoundManager> {
   AudioClipPtr LoadedClip(const std::string& clipName) const;
   AudioClipPtr ClipToPlay(const std::string& clipName);
   Task<> LockForAFrame(std::string fileName);
+  void Lock(const std::string& fileName);
   void Unlock(const std::string& fileName);
+  bool IsLocked(const std::string& fileName) const;
 
   std::string savedBgm_;
   std::string currentPlayingBgm_;
   std::string playingBgmWhenOff_;
   std::set<std::string> nowLoadingAudioClip_;  // every key that was ever tried
   std::map<std::string, AudioClipPtr> audioClipsMap_;
-  std::multiset<std::string> nowPlayingAudioClip_;  // locked against another play
+  // How many plays lock each key against another play. A key stays once it has been locked, so that locking it again
+  // costs no allocation.
+  std::map<std::string, int, std::less<>> playLocks_;
   float bgmVolume_ = 1;
   float sfxVolume_ = 1;
   std::string ignoreExclusiveKeyword_;

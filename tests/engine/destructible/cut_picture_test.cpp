@@ -186,6 +186,18 @@ TEST(Islands, JoinAroundBendsButNotAcrossCorners) {
   EXPECT_EQ(CellCount(islands[0]), 6);
 }
 
+// Islands of one size keep the order of their first rows; an answer written over an earlier one keeps nothing of it.
+TEST(Islands, ComeLargestFirstAndLeaveNothingOfAnEarlierAnswer) {
+  const Region speckBarSpeck{{0, 0, 1}, {0, 3, 8}, {1, 3, 8}, {2, 0, 1}};
+  std::vector<Region> islands;
+  Islands(speckBarSpeck, islands);
+  EXPECT_EQ(islands, (std::vector<Region>{{{0, 3, 8}, {1, 3, 8}}, {{0, 0, 1}}, {{2, 0, 1}}}));
+
+  const Region bar{{4, 1, 3}};
+  Islands(bar, islands);
+  EXPECT_EQ(islands, std::vector<Region>{bar});
+}
+
 TEST(ConvexCover, LeavesBitesOpenWithinItsBudget) {
   CutPicture picture = WhiteSlab(160, 160);
   EXPECT_EQ(ConvexCover(Islands(picture.Mask().SolidRegion()), 5, 2).size(), 1U);
@@ -201,7 +213,8 @@ TEST(ConvexCover, LeavesBitesOpenWithinItsBudget) {
   }
 }
 
-// A cover works in room kept from the last one; what a larger mask left there must not show in a smaller one's.
+// A cover works in room kept from the last one, and may be written over an earlier one's pieces; what a larger mask
+// left in either must not show in a smaller one's.
 TEST(ConvexCover, IsTheSameWhateverWasCoveredBefore) {
   const std::vector<Region> step{{{0, 0, 8}, {1, 0, 8}, {2, 0, 3}, {3, 0, 3}}};
   const std::vector<Polygon> alone = ConvexCover(step, 5, 0.5F);
@@ -210,7 +223,11 @@ TEST(ConvexCover, IsTheSameWhateverWasCoveredBefore) {
   CutPicture slab = WhiteSlab(160, 160);
   Bite(slab, {80, 0}, 40);
   Bite(slab, {0, 80}, 30);
-  ASSERT_GE(ConvexCover(Islands(slab.Mask().SolidRegion()), 14, 0.1F).size(), 3U);
+  std::vector<Polygon> pieces;
+  ConvexCover(Islands(slab.Mask().SolidRegion()), 14, 0.1F, pieces);
+  ASSERT_GE(pieces.size(), 3U);
+  ConvexCover(step, 5, 0.5F, pieces);
+  EXPECT_EQ(pieces, alone);
   EXPECT_EQ(ConvexCover(step, 5, 0.5F), alone);
   EXPECT_EQ(ConvexCover(step, 1, 0.5F), (std::vector<Polygon>{{{0, 0}, {8, 0}, {8, 1.5F}, {3, 4}, {0, 4}}}));
 }

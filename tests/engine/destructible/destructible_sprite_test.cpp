@@ -36,6 +36,14 @@ DestructibleSprite& AddScrap(SpriteRef look, Vec2 position, GameObject* parent =
 
 RigidBody& BodyOf(const Component& component) { return component.Object().RequireComponent<RigidBody>(); }
 
+std::vector<Polygon> PiecesOf(const Component& component) {
+  std::vector<Polygon> pieces;
+  for (const ConvexShape& shape : component.Object().RequireComponent<DestructibleCollider>().Shapes()) {
+    pieces.push_back(shape.corners);
+  }
+  return pieces;
+}
+
 TEST_F(DestructibleSpriteTest, ACutIsSeenWeighedAndFeltUntilTheSpriteIsRebuilt) {
   DestructibleSprite& scrap = AddScrap(Slab(128, 128), {3, 0});
   const auto& renderer = scrap.Object().RequireComponent<SpriteRenderer>();
@@ -75,6 +83,7 @@ TEST_F(DestructibleSpriteTest, EachRebuildStartsFromItsOwnLookUncut) {
     pooled.Rebuild(2);
     EXPECT_EQ(pooled.AlphaCount(), count);
     EXPECT_FALSE(pooled.IsCut());
+    EXPECT_EQ(PiecesOf(pooled), PiecesOf(AddScrap(look, {0, 5})));
   }
   cut.Rebuild(2);
   EXPECT_EQ(cut.AlphaCount(), 128 * 128);

@@ -147,6 +147,8 @@ TEST_F(PhysicsTest, ABodyIsTouchingWhatAFilterAccepts) {
   EXPECT_TRUE(floor.IsTouching(crates));
   EXPECT_TRUE(floor.IsTouching(enemies));
   EXPECT_FALSE(floor.IsTouching({.layers = {"Player"}}));
+  EXPECT_TRUE(floor.IsTouching({.layers = {"Player", "Ghost", "Enemy"}}));
+  EXPECT_THROW(floor.IsTouching({.layers = {"A", "B", "C", "D", "E"}}), std::length_error);
 
   enemy.SetSimulated(false);
   EXPECT_FALSE(floor.IsTouching(enemies));

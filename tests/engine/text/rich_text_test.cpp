@@ -18,6 +18,16 @@ TEST(RichTextTest, TagsNestAndClosingOneRestoresTheOuter) {
   }
 }
 
+// Into a list that held a longer text, whose tags were left open.
+TEST(RichTextTest, TagsLeftOpenEndWithTheirText) {
+  std::vector<StyledCharacter> text = ParseRichText("<size=64><color=red><b>abc", 20);
+  ParseRichText("d", 20, text);
+  ASSERT_EQ(ToUtf8(text), "d");
+  EXPECT_EQ(text[0].size, 20);
+  EXPECT_EQ(text[0].color, std::nullopt);
+  EXPECT_FALSE(text[0].bold);
+}
+
 TEST(RichTextTest, WhatIsNotATagOrNotUtf8StaysVisible) {
   for (const char* text :
        {"1 < 2 > 0", "<color=#12>", "<size=>", "<size=-900>", "<size=nan>", "<size=1e30>", "<b", "<>", "ж한字😀"}) {

@@ -67,6 +67,20 @@ TEST(TextBlockTest, TidyLinesLeaveNoStubAndKeepPhrasesWhole) {
   EXPECT_EQ(tidy("ターボスライサー", "ターボスラ"), "ターボス|ライサー");
 }
 
+// As a floating number shows one text after another.
+TEST(TextBlockTest, ALaterTextIsLaidOutAsInANewBlock) {
+  const TextStyle style{.tidyLines = true};
+  const Vec2 box{Block("one two").PreferredSize().x, 0};
+  TextBlock block = Block("one two three\nfour", style, box);
+  ASSERT_EQ(block.Layout().lineCount, 3);
+
+  block.SetText("<size=+4>five</size>");
+  const TextBlock fresh = Block("<size=+4>five</size>", style, box);
+  EXPECT_EQ(block.Layout().lineCount, 1);
+  EXPECT_EQ(block.Layout().pens, fresh.Layout().pens);
+  EXPECT_EQ(block.Layout().size, fresh.Layout().size);
+}
+
 TEST(TextBlockTest, ShrinksOnlyAsFarAsItMustAndRatherThanSplitAWord) {
   const TextStyle style{.size = 40, .minSize = 20};
   const Vec2 full = Block("Электроэнергия", style).PreferredSize();

@@ -1,4 +1,4 @@
-#include "gameplay/run/damage_texts.h"
+#include "gameplay/run/number_texts.h"
 
 #include <bit>
 #include <cstdint>
@@ -16,13 +16,13 @@ bool IsSame(BigNumber a, BigNumber b) {
 
 }  // namespace
 
-const std::string& DamageTexts::For(BigNumber damage) {
+const std::string& NumberTexts::For(BigNumber value) {
   for (const Entry& entry : entries_) {
-    if (entry.isSet && IsSame(entry.damage, damage)) return entry.text;
+    if (entry.isSet && IsSame(entry.value, value)) return entry.text;
   }
   Entry& entry = entries_[next_];
   next_ = (next_ + 1) % kKept;
-  entry = {damage, ToAlphabet(damage), true};
+  entry = {value, prefix_ + ToAlphabet(value), true};
   return entry.text;
 }
 
