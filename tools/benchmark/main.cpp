@@ -50,29 +50,28 @@ void Measure(int objects, const std::string& tablePath) {
   std::vector<double> frames;
   std::vector<double> cpuFrames;
   std::vector<double> waits;
+  for (std::vector<double>* figures : {&frames, &cpuFrames, &waits}) figures->reserve(kFrames);
   int drawCalls = 0;
   double objectFrames = 0;
   const Seconds solverBefore = Physics::SolverTime();
   while (frames.size() < kFrames) {
-    // The simulation runs its workers in lockstep, so that each run plays the same: a frame starts only once the jobs
-    // of the one before are done, such as the minute's save to the disk. The game does not wait for them, so neither
-    // does a frame's clock.
-    const auto waitStart = std::chrono::steady_clock::now();
-    Workers::Current().WaitUntilIdle();
-    waits.push_back(Milliseconds(std::chrono::steady_clock::now() - waitStart).count());
-
     const Milliseconds cpuStart = ThreadTime();
     const auto start = std::chrono::steady_clock::now();
     allocations.StartFrame();
+    // The simulation runs its workers in lockstep, so that each run plays the same: a frame starts only once the jobs
+    // of the one before are done, such as the minute's save to the disk. The game does not wait for them, so the time
+    // spent blocked here is left out of the frame; what the main thread does for those jobs meanwhile is not.
+    const Milliseconds waited = Workers::Current().WaitUntilIdle();
+    waits.push_back(waited.count());
     belt.Frame();
     {
       const WorkSpan span(kDrawWork);
       DrawWorld(picture);
     }
     allocations.EndFrame();
-    frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+    frames.push_back((Milliseconds(std::chrono::steady_clock::now() - start) - waited).count());
     cpuFrames.push_back((ThreadTime() - cpuStart).count());
-    breakdown.EndFrame(frames.back(), cpuFrames.back());
+    breakdown.EndFrame(frames.back(), cpuFrames.back(), waits.back());
     drawCalls = std::max(drawCalls, picture.DrawCalls());
     objectFrames += belt.ObjectCount();
   }

@@ -19,10 +19,11 @@ double Spans(const std::vector<WorkTally>& work) {
 
 }  // namespace
 
-void WorkBreakdown::EndFrame(double frameMs, double cpuMs) {
+void WorkBreakdown::EndFrame(double frameMs, double cpuMs, double waitMs) {
   Frame& frame = frames_.emplace_back();
   frame.ms = frameMs;
   frame.cpuMs = cpuMs;
+  frame.waitMs = waitMs;
   WorkProfile::Take(frame.work);
 }
 
@@ -70,11 +71,11 @@ std::string WorkBreakdown::ToJson() const {
 
 void WorkBreakdown::WriteTable(const std::string& path) const {
   auto file = fmt::output_file(path);
-  file.print("frame_ms\tcpu_ms");
+  file.print("frame_ms\tcpu_ms\tworker_wait_ms");
   for (const std::string& kind : WorkProfile::Kinds()) file.print("\t{}", kind);
   file.print("\n");
   for (const Frame& frame : frames_) {
-    file.print("{:.3f}\t{:.3f}", frame.ms, frame.cpuMs);
+    file.print("{:.3f}\t{:.3f}\t{:.3f}", frame.ms, frame.cpuMs, frame.waitMs);
     for (std::size_t kind = 0; kind < WorkProfile::Kinds().size(); ++kind) {
       file.print("\t{:.3f}", kind < frame.work.size() ? frame.work[kind].milliseconds : 0);
     }

@@ -23,10 +23,16 @@ const std::vector<Polygon>& RecentCovers::CoverOf(const std::vector<Region>& isl
     std::rotate(entries_.begin(), entries_.begin() + 1, entries_.end());
   }
   Entry& entry = entries_.back();
-  entry.islands = islands;
-  entry.maxPieces = maxPieces;
-  entry.tolerance = tolerance;
-  ConvexCover(islands, maxPieces, tolerance, entry.pieces);
+  try {
+    entry.islands = islands;
+    entry.maxPieces = maxPieces;
+    entry.tolerance = tolerance;
+    ConvexCover(islands, maxPieces, tolerance, entry.pieces);
+  } catch (...) {
+    // Half made, it would answer for these islands with another cover.
+    entries_.pop_back();
+    throw;
+  }
   return entry.pieces;
 }
 

@@ -64,7 +64,7 @@ class OverlapSearch : public b2QueryCallback {
 
 }  // namespace
 
-LayerNames::LayerNames(std::initializer_list<std::string_view> names) {
+LayerNames::LayerNames(std::initializer_list<const char*> names) {
   if (names.size() > kMost)
     throw std::length_error(fmt::format("a query names {} layers, more than {}", names.size(), kMost));
   std::copy(names.begin(), names.end(), names_.begin());

@@ -13,15 +13,15 @@ namespace scrapline {
 
 using ColliderList = std::vector<Handle<Collider>>;
 
-// A few layer names, held without the heap so that a filter costs nothing to make. They are not copied: they must
-// outlive it, as the names of constants and literals do.
+// A few layer names, held without the heap so that a filter costs nothing to make. They are not copied, so they are
+// taken only as the names of literals and constants, which outlive any filter.
 class LayerNames {
  public:
   static constexpr std::size_t kMost = 4;
 
   LayerNames() = default;
   // Throws past kMost.
-  LayerNames(std::initializer_list<std::string_view> names);
+  LayerNames(std::initializer_list<const char*> names);
 
   bool empty() const { return count_ == 0; }
   const std::string_view* begin() const { return names_.data(); }

@@ -147,11 +147,12 @@ void PhysicsSystem::BindColliders() {
     for (const auto& body : bodies_) body->ReleaseStrays(unbound_);
   }
   if (unbound_.empty()) return;
-  binding_.swap(unbound_);  // so that both keep their memory
+  // Swapped so that both keep their memory. What a failure left in the list is not bound later: it may be gone.
+  binding_.clear();
+  binding_.swap(unbound_);
   for (Collider* collider : binding_) {
     if (SolverBody* body = BodyFor(*collider)) body->Attach(*collider, NextSerial());
   }
-  binding_.clear();
   std::erase_if(bodies_, [](const auto& body) { return body->IsUnused(); });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/tasks/workers.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -39,13 +40,17 @@ class Workers::Pool {
     changed_.notify_all();
   }
 
-  void WaitUntilIdle() {
+  Seconds WaitUntilIdle() {
+    Seconds blocked{};
     for (std::unique_lock lock(mutex_); unfinished_ > 0;) {
+      const auto start = std::chrono::steady_clock::now();
       changed_.wait(lock, [this] { return unfinished_ == 0 || !calls_.empty(); });
+      blocked += std::chrono::steady_clock::now() - start;
       lock.unlock();
       RunCalls();
       lock.lock();
     }
+    return blocked;
   }
 
   std::future<void> Call(std::function<void()> action) {
@@ -116,7 +121,7 @@ Workers& Workers::Current() {
 void Workers::Submit(std::function<void()> job) { pool_->Submit(std::move(job)); }
 void Workers::Post(std::function<void()> action) { pool_->Post(std::move(action)); }
 void Workers::Call(std::function<void()> action) { pool_->Call(std::move(action)).get(); }
-void Workers::WaitUntilIdle() { pool_->WaitUntilIdle(); }
+Seconds Workers::WaitUntilIdle() { return pool_->WaitUntilIdle(); }
 
 void Workers::BeginFrame() {
   if (lockstep_) WaitUntilIdle();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "base/seconds.h"
 #include "engine/tasks/task.h"
 
 namespace scrapline {
@@ -26,8 +27,9 @@ class Workers {
   // Like Post, but blocks the calling thread, which is not the main one, until the action has run, and rethrows its
   // failure.
   void Call(std::function<void()> action);
-  // Runs the calls that jobs make meanwhile, or those jobs could never end.
-  void WaitUntilIdle();
+  // Runs the calls that jobs make meanwhile, or those jobs could never end. Gives the time it spent blocked, without
+  // those calls.
+  Seconds WaitUntilIdle();
 
   // Runs what has been posted.
   void BeginFrame();
