@@ -8,6 +8,7 @@
 #include "core/const.h"
 #include "core/named_rows.h"
 #include "core/rules/balancing.h"
+#include "data/references.h"
 #include "support/game_test.h"
 
 namespace scrapline {
@@ -90,19 +91,50 @@ TEST_F(ShippedData, IsRefusedWithoutARowThatTheCodeNames) {
   EXPECT_NO_THROW(ResolveNamedRows());
 }
 
-TEST_F(ShippedData, RowsReferOnlyToRowsThatExist) {
-  for (const auto& row : AbilityCardData::AbilityCardDataList)
-    ExpectRows(SkillData::SkillDataMap, std::array{row.skill_idx});
-  for (const auto& row : SkillSelectData::SkillSelectDataList)
-    ExpectRows(SkillData::SkillDataMap, std::array{row.skill_idx});
-  for (const auto& row : DestObjData::DestObjDataList) ExpectRows(UnitData::UnitDataMap, std::array{row.unit_idx});
-  for (const auto& row : SkillData::SkillDataList) {
-    if (row.gear_idx != 0) ExpectRows(GearData::GearDataMap, std::array{row.gear_idx});
+// The load refuses a document whose rows name rows that are not there, so the shipped rows are taken away after it.
+TEST_F(ShippedData, IsRefusedWithoutARowThatAnotherRowNames) {
+  EXPECT_NO_THROW(ResolveReferences());
+  const std::vector<std::pair<std::function<void()>, std::string>> cases{
+      {[] {
+         const Without gone(SkillData::SkillDataList, AbilityCardData::AbilityCardDataList[0].skill_idx);
+         ResolveReferences();
+       },
+       R"(sheet AbilityCardData, row 1, column "skill_idx": SkillData has no row 1001)"},
+      {[] {
+         const Without gone(UnitData::UnitDataList, DestObjData::DestObjDataList[0].unit_idx);
+         ResolveReferences();
+       },
+       R"(sheet DestObjData, row 1, column "unit_idx": UnitData has no row 1)"},
+      {[] {
+         const Without gone(GearData::GearDataList, SkillData::SkillDataList[0].gear_idx);
+         ResolveReferences();
+       },
+       R"(sheet SkillData, row 1, column "gear_idx": GearData has no row 1)"},
+      {[] {
+         const Without gone(SkillData::SkillDataList, SkillSelectData::SkillSelectDataList[0].skill_idx);
+         ResolveReferences();
+       },
+       R"(sheet SkillSelectData, row 1, column "skill_idx": SkillData has no row 1)"},
+      {[] {
+         const Without gone(RewardData::RewardDataList, StageData::StageDataList[0].reward_list.at(0));
+         ResolveReferences();
+       },
+       R"(sheet StageData, row 1, column "reward_list": RewardData has no row 1001)"},
+      {[] {
+         const Without gone(RewardData::RewardDataList, StoreData::StoreDataList[0].reward_list.at(0));
+         ResolveReferences();
+       },
+       R"(sheet StoreData, row 1, column "reward_list": RewardData has no row 3001)"},
+      {[] {
+         const Without gone(PriceData::PriceDataList, StoreData::StoreDataList[0].price_idx);
+         ResolveReferences();
+       },
+       R"(sheet StoreData, row 1, column "price_idx_crystal": PriceData has no row 1)"},
+  };
+  for (const auto& [drop, line] : cases) {
+    EXPECT_THAT(drop, testing::ThrowsMessage<std::invalid_argument>(line));
   }
-  for (const auto& row : StoreData::StoreDataList) {
-    ExpectRows(RewardData::RewardDataMap, row.reward_list);
-    ExpectRows(PriceData::PriceDataMap, std::array{row.price_idx, row.price_idx_crystal});
-  }
+  EXPECT_NO_THROW(ResolveReferences());
 }
 
 TEST_F(ShippedData, EveryStageIsReachedAndHasItsObjectsAndRewards) {
