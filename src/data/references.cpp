@@ -4,16 +4,20 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "data/tables.h"
+#include "engine/assets/asset_store.h"
+#include "engine/localisation/localisation.h"
 
 namespace scrapline {
 namespace {
 
 constexpr int kHighestCardRarity = 5;
+constexpr int kHighestLevelUpRarity = 3;
 constexpr int kFirstChoiceRarity = 2;
 constexpr std::size_t kStageGroups = 3;
 // The pairs of a stage's groups that its levels take in turn.
@@ -42,11 +46,27 @@ void Resolve(const Row& /*row*/, std::size_t position, std::string_view column, 
   }
 }
 
+// Refuses a value of the column outside [lowest, highest].
+template <class Row, class Value>
+void NeedBetween(const Row& /*row*/, std::size_t position, std::string_view column, Value value, Value lowest,
+                 Value highest = std::numeric_limits<Value>::max()) {
+  if (value >= lowest && value <= highest) return;
+  const std::string range = highest == std::numeric_limits<Value>::max() ? fmt::format("at least {}", lowest)
+                                                                         : fmt::format("{} to {}", lowest, highest);
+  Refuse(Row::kSheetName, position, column, fmt::format("{}, where it must be {}", value, range));
+}
+
+template <class Row>
+void NeedPositive(const Row& /*row*/, std::size_t position, std::string_view column, float value) {
+  if (!(value > 0)) Refuse(Row::kSheetName, position, column, fmt::format("{}, where it must be above 0", value));
+}
+
 bool IsAddSkill(E_SkillType type) { return EnumName(type).ends_with("_Add"); }
 
 void ResolveCards() {
   EachRow(AbilityCardData::AbilityCardDataList, [](const AbilityCardData& card, std::size_t position) {
     Resolve(card, position, "skill_idx", SkillData::SkillDataMap, card.skill_idx);
+    NeedBetween(card, position, "rarity", card.rarity, 1, kHighestCardRarity);
   });
   for (int rarity = 1; rarity <= kHighestCardRarity; ++rarity) {
     if (std::ranges::none_of(AbilityCardData::AbilityCardDataList,
@@ -61,6 +81,8 @@ void ResolveObjects() {
   EachRow(DestObjData::DestObjDataList, [](const DestObjData& look, std::size_t position) {
     Resolve(look, position, "unit_idx", UnitData::UnitDataMap, look.unit_idx);
   });
+  EachRow(UnitData::UnitDataList,
+          [](const UnitData& unit, std::size_t position) { NeedPositive(unit, position, "hp", unit.hp); });
   for (const auto& [index, what] : {std::pair(DestObjData::kGoldBar, "the gold bar of the gold rain"),
                                     std::pair(DestObjData::kSilverBar, "the silver bar that the claw leaves")}) {
     if (!DestObjData::DestObjDataMap.contains(index)) {
@@ -79,6 +101,7 @@ void ResolveSkills() {
   });
   EachRow(SkillSelectData::SkillSelectDataList, [](const SkillSelectData& card, std::size_t position) {
     Resolve(card, position, "skill_idx", SkillData::SkillDataMap, card.skill_idx);
+    NeedBetween(card, position, "rarity", card.rarity, 1, kHighestLevelUpRarity);
   });
   // Outside the first game, a run's first level-up offers these cards and nothing else.
   const bool hasFirstChoice =
@@ -143,6 +166,8 @@ void ResolveStages() {
     ResolveStageOrder(stage, position);
     // The last wave is the boss's, and the HUD and the reward divide by the count.
     if (stage.max_wave < 1) Refuse(StageData::kSheetName, position, "max_wave", "a stage needs at least its boss wave");
+    NeedBetween(stage, position, "max_level", stage.max_level, 1);
+    NeedPositive(stage, position, "weight", stage.weight);
   });
   if (!StageData::Find(E_GameMode::Stage, 0, 0)) {
     Refuse(StageData::kSheetName, "stage", "no Stage row for chapter 0, stage 0, where a new player begins");
@@ -154,10 +179,72 @@ void ResolveStore() {
     for (const int reward : row.reward_list) Resolve(row, position, "reward_list", RewardData::RewardDataMap, reward);
     Resolve(row, position, "price_idx_crystal", PriceData::PriceDataMap, row.price_idx_crystal);
     Resolve(row, position, "price_idx", PriceData::PriceDataMap, row.price_idx);
+    NeedBetween(row, position, "purchase_limit", row.purchase_limit, 0);
+  });
+  EachRow(PriceData::PriceDataList,
+          [](const PriceData& price, std::size_t position) { NeedBetween(price, position, "price", price.price, 0); });
+}
+
+void ResolveRewards() {
+  EachRow(RewardData::RewardDataList, [](const RewardData& reward, std::size_t position) {
+    NeedBetween(reward, position, "amount", reward.amount, 1);
   });
 }
 
+// The screens and the run ask the atlas for the name with this ending first.
+bool HasPicture(AssetStore& art, std::string_view atlas, const std::string& picture) {
+  if (!art.HasAtlas(atlas)) return false;
+  const AtlasRef held = art.LoadAtlas(atlas);
+  return held->Find(picture + "(Clone)") || held->Find(picture);
+}
+
+template <class Row>
+void NeedPicture(AssetStore& art, const Row& /*row*/, std::size_t position, std::string_view column,
+                 std::string_view atlas, const std::string& picture) {
+  if (!art.HasAtlas(atlas)) Refuse(Row::kSheetName, position, column, fmt::format("there is no atlas {}", atlas));
+  if (!HasPicture(art, atlas, picture)) {
+    Refuse(Row::kSheetName, position, column, fmt::format("{} has no picture {}", atlas, picture));
+  }
+}
+
+template <class Row>
+void NeedText(Localisation& text, const Row& /*row*/, std::size_t position, std::string_view column,
+              const std::string& term) {
+  if (!text.HasTerm(term)) Refuse(Row::kSheetName, position, column, fmt::format("there is no text {}", term));
+}
+
+std::string AtlasOf(E_AtlasType type) { return "Atlas_" + EnumName(type); }
+
 }  // namespace
+
+void ResolveCatalogueKeys(AssetStore& art, Localisation& text) {
+  EachRow(DestObjData::DestObjDataList, [&](const DestObjData& look, std::size_t position) {
+    if (!art.HasAtlas(look.atlas_key)) {
+      Refuse(DestObjData::kSheetName, position, "atlas_key", fmt::format("there is no atlas {}", look.atlas_key));
+    }
+    NeedPicture(art, look, position, "sprite_key", look.atlas_key, look.sprite_key);
+    if (!look.debris_key.empty()) {
+      NeedPicture(art, look, position, "debris_key", DestObjData::kCommonAtlas, look.debris_key);
+    }
+  });
+  const auto describe = [&](const auto& row, std::size_t position, int skill) {
+    NeedText(text, row, position, "skill_idx",
+             fmt::format("Desc/D_{}", EnumName(SkillData::SkillDataMap[skill].skill_type)));
+  };
+  EachRow(AbilityCardData::AbilityCardDataList, [&](const AbilityCardData& card, std::size_t position) {
+    for (const E_AtlasType atlas : {E_AtlasType::Item, E_AtlasType::Skill}) {
+      NeedPicture(art, card, position, "skill_idx", AtlasOf(atlas), fmt::format("Card_{}", card.skill_idx));
+    }
+    NeedText(text, card, position, "skill_idx", fmt::format("Desc/N_{}", card.skill_idx));
+    describe(card, position, card.skill_idx);
+  });
+  EachRow(SkillSelectData::SkillSelectDataList, [&](const SkillSelectData& card, std::size_t position) {
+    const E_SkillType type = SkillData::SkillDataMap[card.skill_idx].skill_type;
+    if (type != E_SkillType::None)
+      NeedPicture(art, card, position, "skill_idx", AtlasOf(E_AtlasType::Skill), EnumName(type));
+    describe(card, position, card.skill_idx);
+  });
+}
 
 void ResolveReferences() {
   ResolveCards();
@@ -165,6 +252,7 @@ void ResolveReferences() {
   ResolveSkills();
   ResolveStages();
   ResolveStore();
+  ResolveRewards();
 }
 
 }  // namespace scrapline

@@ -1,4 +1,5 @@
-// The rows that name rows of other sheets, resolved once every table is loaded.
+// The rows that name rows of other sheets, pictures or texts, and the values that a column cannot hold, checked once
+// every table is loaded.
 //
 // A row that is not there is found only when the game reaches for it: a lobby without its Play button, a run that
 // never leaves `Ready`, level-up cards with nothing on them. So a document with such a name is refused whole at
@@ -11,15 +12,40 @@
 //   StageData.obj_group_list       at least three groups, each with objects; each pair that a level uses holds an
 //                                  object for the waves and a big one for the boss
 //   StageData.reward_list          RewardData rows
-//   StageData.stage, chapter       the stage and the chapter before it, which the player has passed through
+//   StageData.stage, chapter       the stage and the chapter before it, which the player has passed through; and
+//                                  stage 0 of chapter 0 of the Stage mode, where a new player begins
 //   StoreData.reward_list          RewardData rows
 //   StoreData.price_idx(_crystal)  PriceData rows
+//
+// The values that cannot be, since the screens pick a frame by a rarity, a count or a price below zero would take
+// from the player, and a stage without levels, waves or weight, or an object without health, has nothing to play:
+//
+//   AbilityCardData.rarity         1 to 5
+//   SkillSelectData.rarity         1 to 3
+//   PriceData.price                at least 0
+//   RewardData.amount              at least 1
+//   StageData.max_level, max_wave  at least 1
+//   StageData.weight               above 0
+//   StoreData.purchase_limit       at least 0, which is no limit
+//   UnitData.hp                    above 0
+//
+// The names that rows give into the art and the text, resolved apart since the fuzzer has neither:
+//
+//   DestObjData.atlas_key          an atlas; and the group's dust in it, for an object without debris_key
+//   DestObjData.sprite_key         a picture in that atlas
+//   DestObjData.debris_key         empty, or a picture in the common object atlas
+//   AbilityCardData.skill_idx      the card's pictures in the item and the skill atlases, and its name
+//   AbilityCardData, SkillSelectData: the description of the skill's type, and for a level-up card its icon
 #pragma once
 
 namespace scrapline {
 
-// Throws std::invalid_argument for the first name that resolves to nothing, naming its sheet, row (from 1) and
-// column. Reads the published tables.
+class AssetStore;
+class Localisation;
+
+// These throw std::invalid_argument for the first name that resolves to nothing or the first value that cannot be,
+// naming its sheet, row (from 1) and column. They read the published tables.
 void ResolveReferences();
+void ResolveCatalogueKeys(AssetStore& art, Localisation& text);
 
 }  // namespace scrapline

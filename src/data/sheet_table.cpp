@@ -17,6 +17,7 @@ namespace {
 template <class Row>
 struct SheetReading {
   std::optional<std::vector<Row>> rows;  // none after a value failure
+  std::string valueFailure;              // its place and message
   bool hasColumns = false;
 };
 
@@ -25,13 +26,17 @@ template <class Row>
 SheetReading<Row> ReadRows(const nlohmann::ordered_json& jsonObject) {
   const Sheet sheet(jsonObject, Row::kSheetName);
   std::vector<Row> rows(sheet.RowCount());
-  const bool parsed = sheet.ReadRows([&rows](std::size_t row) { return rows[row].Fields(); });
-  return {parsed ? std::optional(std::move(rows)) : std::nullopt, sheet.HasColumns()};
+  std::optional<std::string> failure = sheet.ReadRows([&rows](std::size_t row) { return rows[row].Fields(); });
+  if (failure) return {std::nullopt, std::move(*failure), sheet.HasColumns()};
+  return {std::move(rows), {}, sheet.HasColumns()};
 }
 
+// Whether the load was due.
 template <class Row>
-void PublishIfDue(const SheetReading<Row>& reading, bool forceReload) {
-  if (reading.rows && reading.hasColumns && (forceReload || !Row::isLoaded)) Row::Publish(*reading.rows);
+bool PublishIfDue(const SheetReading<Row>& reading, bool forceReload) {
+  if (!forceReload && Row::isLoaded) return false;
+  if (reading.rows && reading.hasColumns) Row::Publish(*reading.rows);
+  return true;
 }
 
 }  // namespace
@@ -45,14 +50,14 @@ Task<> SheetTable<Row>::Load(bool forceReload) {
   if (isLoaded && !forceReload) co_return;
   const std::string text = DocumentReader::Decipher(DocumentReader::Read(kGameDataDocument));
   const SheetReading<Row> reading = co_await RunOnWorker([text] { return ReadRows<Row>(Document(text).Sheets()); });
-  PublishIfDue(reading, forceReload);
+  if (PublishIfDue(reading, forceReload)) valueFailure_ = reading.valueFailure;
   isLoaded = true;
 }
 
 template <class Row>
 auto SheetTable<Row>::CommonLoad(const nlohmann::ordered_json& jsonObject, bool forceReload) -> std::optional<Rows> {
   SheetReading<Row> reading = ReadRows<Row>(jsonObject);
-  PublishIfDue(reading, forceReload);
+  if (PublishIfDue(reading, forceReload)) valueFailure_ = reading.valueFailure;
   if (!reading.rows) return std::nullopt;
   return Rows(std::move(*reading.rows));
 }
@@ -80,6 +85,7 @@ template <class Row>
 void SheetTable<Row>::Unload() {
   Publish({});
   isLoaded = false;
+  valueFailure_.clear();
 }
 
 template <class Row>

@@ -67,6 +67,8 @@ class SheetTable {
 
   // Makes `rows` the table.
   static void Publish(std::vector<Row> rows);
+  // The place and message of the value failure that left the table as it was at its last due load; empty when none.
+  static const std::string& ValueFailureOfLastLoad() { return valueFailure_; }
   // Back to empty and not loaded.
   static void Unload();
 
@@ -81,6 +83,7 @@ class SheetTable {
  protected:
   static inline std::vector<Row> list_;
   static inline RowMap<Row> map_;
+  static inline std::string valueFailure_;
 };
 
 }  // namespace scrapline

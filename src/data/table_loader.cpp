@@ -1,11 +1,16 @@
 #include "data/table_loader.h"
 
+#include <fmt/core.h>
+
 #include <array>
+#include <stdexcept>
 
 #include "data/loading/document.h"
 #include "data/loading/document_reader.h"
 #include "data/references.h"
 #include "data/tables.h"
+#include "engine/assets/asset_store.h"
+#include "engine/localisation/localisation.h"
 #include "engine/tasks/waits.h"
 
 namespace scrapline {
@@ -15,14 +20,23 @@ struct TableOperations {
   Task<> (*load)(bool forceReload);
   void (*loadFrom)(const Document& document);
   void (*unload)();
+  const std::string& (*valueFailure)();
 };
 
 template <class... Rows>
-constexpr std::array kOperations{TableOperations{
-    &Rows::Load, [](const Document& document) { Rows::CommonLoad(document.Sheets(), true); }, &Rows::Unload}...};
+constexpr std::array kOperations{
+    TableOperations{&Rows::Load, [](const Document& document) { Rows::CommonLoad(document.Sheets(), true); },
+                    &Rows::Unload, &Rows::ValueFailureOfLastLoad}...};
 
 constexpr auto kTables = kOperations<AbilityCardData, Config, DefineData, DestObjData, GearData, PriceData, RewardData,
                                      SkillData, SkillSelectData, StageData, StoreData, UnitData>;
+
+void Resolve() {
+  TableLoader::Check([] {
+    ResolveReferences();
+    ResolveCatalogueKeys(AssetStore::Get(), Localisation::Get());
+  });
+}
 
 }  // namespace
 
@@ -39,7 +53,7 @@ Task<> TableLoader::LoadAll(Progress progress) {
     co_await NextFrame();
   }
   DocumentReader::ClearCache();
-  ResolveReferences();
+  Resolve();
 }
 
 void TableLoader::LoadAllNow() { LoadAllFrom(DocumentReader::Decipher(DocumentReader::Read(kGameDataDocument))); }
@@ -48,7 +62,20 @@ void TableLoader::LoadAllFrom(std::string_view text) {
   const Document document(text);
   for (const TableOperations& table : kTables) table.loadFrom(document);
   DocumentReader::ClearCache();
-  ResolveReferences();
+  Resolve();
+}
+
+void TableLoader::Check(const std::function<void()>& check) {
+  try {
+    check();
+  } catch (const std::invalid_argument& refusal) {
+    for (const TableOperations& table : kTables) {
+      if (const std::string& failure = table.valueFailure(); !failure.empty()) {
+        throw std::invalid_argument(fmt::format("{}; with that table left empty, {}", failure, refusal.what()));
+      }
+    }
+    throw;
+  }
 }
 
 }  // namespace scrapline

@@ -16,12 +16,17 @@ class TableLoader {
   // Forgets every table and any text read so far.
   static void Initialize();
   // Loads the tables one after another, a frame apart. A fault ends it there, and the later tables stay empty. Then
-  // throws when a row names a row that is not there (data/references.h).
+  // throws when a row names a row, a picture or a text that is not there, or holds a value that cannot be
+  // (data/references.h).
   static Task<> LoadAll(Progress progress = {});
   // The same at once, on this thread: for tools and tests.
   static void LoadAllNow();
   // The same from the text of a document as it stands, without a device: for the content check.
   static void LoadAllFrom(std::string_view text);
+
+  // Runs a check of the loaded rows. When it refuses them after a value failure has left a table empty, the refusal
+  // names that failure first, since the emptied table is the likelier fault.
+  static void Check(const std::function<void()>& check);
 };
 
 }  // namespace scrapline

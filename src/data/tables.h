@@ -53,6 +53,8 @@ struct DefineData : SheetTable<DefineData> {
 struct DestObjData : SheetTable<DestObjData> {
   static constexpr int kGoldBar = 100001;
   static constexpr int kSilverBar = 100002;
+  // Holds every `debris_key`.
+  static constexpr std::string_view kCommonAtlas = "Atlas_Object_Common";
 
   int index = 0;
   int group = 0;

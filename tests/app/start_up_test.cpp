@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/scenes/scenes.h"
@@ -9,6 +10,8 @@
 #include "engine/drawing/window_renderer.h"
 #include "engine/drawing/world_picture.h"
 #include "engine/ui/raycast.h"
+#include "platform/device/files.h"
+#include "platform/device/paths.h"
 #include "shell/popups/popup_manager.h"
 #include "support/application_test.h"
 
@@ -60,16 +63,25 @@ TEST_F(StartUp, ASlowTimeServerHoldsNothingUpAndStillSetsTheClock) {
   EXPECT_EQ(TimeSystem::GetCurTime().Year(), 2031);
 }
 
+// Also data that would let the first run start and then hold it in `Ready` for good.
 TEST_F(StartUp, BrokenGameDataStopsOnTheLoadingScreenAndSaysSo) {
-  WriteFileAtomically(folder.Path() / "broken.json", "{");
-  Launch({"game_data_file=" + (folder.Path() / "broken.json").string()});
-  RunFor(5s);
-  Send(AppEvent::Paused);
-  Send(AppEvent::QuitRequested);
-  EXPECT_EQ(Scene::Current().Name(), kFirstScene);
-  EXPECT_THAT(VisibleTexts(), Contains(Translate("Page/Page_Loading_Fail")));
-  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(StartsWith("Failed to initialize data: ")));
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.dat"));
+  nlohmann::ordered_json noAtlas = nlohmann::ordered_json::parse(ReadFile(AssetsFolder() / "GameData.json"));
+  noAtlas["jsonObject"]["DestObjData"]["atlas_key:string"][0] = "Atlas_Object_Nowhere";
+  const std::pair<std::string, std::string> documents[] = {
+      {"{", "Failed to initialize data: "},
+      {noAtlas.dump(), R"(Failed to initialize data: sheet DestObjData, row 1, column "atlas_key": there is no atlas)"},
+  };
+  for (const auto& [document, line] : documents) {
+    WriteFileAtomically(folder.Path() / "broken.json", document);
+    Launch({"game_data_file=" + (folder.Path() / "broken.json").string()});
+    RunFor(5s);
+    Send(AppEvent::Paused);
+    Send(AppEvent::QuitRequested);
+    EXPECT_EQ(Scene::Current().Name(), kFirstScene);
+    EXPECT_THAT(VisibleTexts(), Contains(Translate("Page/Page_Loading_Fail")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(StartsWith(line)));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.dat"));
+  }
 }
 
 TEST_F(StartUp, ALostSaveIsToldBeforeTheFirstGameBegins) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config_helper.h"
+#include "engine/localisation/localisation.h"
 #include "platform/device/crypto.h"
 #include "platform/device/paths.h"
 #include "support/test_device.h"
@@ -15,9 +16,23 @@ namespace scrapline {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
+
+// Sets the cell of the column whose field is `field` in the given rows (from 1; 0 for every row).
+std::function<void(Json&)> set(const char* sheet, const char* field, int row, const char* cell) {
+  return [=](Json& sheets) {
+    for (auto& [header, cells] : sheets[sheet].items()) {
+      if (!header.starts_with(std::string(field) + ":")) continue;
+      for (std::size_t at = 0; at < cells.size(); ++at) {
+        if (row == 0 || at + 1 == static_cast<std::size_t>(row)) cells[at] = cell;
+      }
+    }
+  };
+}
 
 class Loading : public testing::Test {
  protected:
@@ -48,6 +63,17 @@ class Loading : public testing::Test {
   void LoadAll() {
     progress.clear();
     Finish(TableLoader::LoadAll([this](int total, int index) { progress.emplace_back(total, index); }));
+  }
+
+  // Each case spoils the shipped document, which is then refused with the line once every table has loaded.
+  void ExpectRefusals(const std::vector<std::pair<std::function<void(Json&)>, std::string>>& cases) {
+    for (const auto& [spoil, line] : cases) {
+      Json document = Shipped();
+      spoil(document["jsonObject"]);
+      UseDocument(document.dump());
+      EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::invalid_argument>(HasSubstr(line)));
+      EXPECT_EQ(progress.size(), 12U) << "every table loads before its rows are resolved";
+    }
   }
 
   LogCapture log;
@@ -81,16 +107,29 @@ TEST_F(Loading, BindsColumnsByPositionAndReadsEveryType) {
   EXPECT_NE(UnitData::UnitDataMap[1].hp, 1.5F) << "a loaded table is replaced only when forced";
 }
 
-// The later tables still load; then the rows that name the emptied table's rows refuse the document.
+// The later tables still load; then the rows that name the emptied table's rows refuse the document, and the refusal
+// names the cell that emptied it.
 TEST_F(Loading, AValueFailureEmptiesOnlyItsTable) {
-  for (const char* sheet : {R"({"i:int": ["1", ""]})", R"({"i:int": ["1.5"]})", R"({"i:int": ["1"], "b:bool": [""]})",
-                            R"({"i:int": ["1"], "l:List<int>": ["1,2"]})"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"i:int": ["1", ""]})", R"(sheet RewardData, row 2, column "i:int": Parse Faield =>  To)"},
+      {R"({"i:int": ["1.5"]})", R"(sheet RewardData, row 1, column "i:int": Parse Faield => 1.5 To)"},
+      {R"({"i:int": ["1"], "b:bool": [""]})", R"(sheet RewardData, row 1, column "b:bool": Parse Faield =>  To)"},
+      {R"({"i:int": ["1"], "l:List<int>": ["1,2"]})", R"(sheet RewardData, row 1, column "l:List<int>": Parse)"},
+  };
+  for (const auto& [sheet, place] : cases) {
     UseSheet("RewardData", sheet);
-    EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::exception>(HasSubstr("RewardData has no row")));
+    EXPECT_THAT([this] { LoadAll(); },
+                ThrowsMessage<std::invalid_argument>(AllOf(StartsWith(place), HasSubstr("RewardData has no row"))));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("sheet RewardData, row"), HasSubstr("Parse Faield => ")));
     EXPECT_TRUE(RewardData::isLoaded && RewardData::RewardDataList.empty()) << sheet;
     EXPECT_FALSE(UnitData::UnitDataList.empty());
   }
+  Json document = Shipped();
+  set("PriceData", "price", 3, "ten")(document["jsonObject"]);
+  UseDocument(document.dump());
+  EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::invalid_argument>(StartsWith(
+                                         R"(sheet PriceData, row 3, column "price:int": Parse Faield => ten)")));
+  log.TakeErrors();
   UseSheet("Config", R"({"i:int": [""]})");
   LoadAll();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("sheet Config, row"), HasSubstr("Parse Faield => ")));
@@ -124,17 +163,6 @@ TEST_F(Loading, AnyOtherFaultEndsTheLoadAndNamesItsPlace) {
 
 // A row that names a row that is not there would leave the lobby, a run or a level-up stuck when the game reaches it.
 TEST_F(Loading, ADocumentWhoseRowsNameMissingRowsIsRefusedWithThePlace) {
-  // Sets the cell of the column whose field is `field` in the given rows (from 1; 0 for every row).
-  const auto set = [](const char* sheet, const char* field, int row, const char* cell) {
-    return [=](Json& sheets) {
-      for (auto& [header, cells] : sheets[sheet].items()) {
-        if (!header.starts_with(std::string(field) + ":")) continue;
-        for (std::size_t at = 0; at < cells.size(); ++at) {
-          if (row == 0 || at + 1 == static_cast<std::size_t>(row)) cells[at] = cell;
-        }
-      }
-    };
-  };
   const std::vector<std::pair<std::function<void(Json&)>, std::string>> cases{
       {set("StageData", "reward_list", 1, "[1001, 9999]"),
        R"(sheet StageData, row 1, column "reward_list": RewardData has no row 9999)"},
@@ -172,13 +200,63 @@ TEST_F(Loading, ADocumentWhoseRowsNameMissingRowsIsRefusedWithThePlace) {
        R"(sheet StoreData, row 2, column "reward_list": RewardData has no row 77)"},
       {set("StoreData", "price_idx", 3, "9"), R"(sheet StoreData, row 3, column "price_idx": PriceData has no row 9)"},
   };
-  for (const auto& [breakIt, line] : cases) {
-    Json document = Shipped();
-    breakIt(document["jsonObject"]);
-    UseDocument(document.dump());
-    EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::invalid_argument>(HasSubstr(line)));
-    EXPECT_EQ(progress.size(), 12U) << "every table loads before its rows are resolved";
+  ExpectRefusals(cases);
+}
+
+// A count or a price below zero would take from the player, a rarity outside its frames breaks the screens that show
+// it, and a stage or an object without levels, weight or health has nothing to play.
+TEST_F(Loading, ADocumentWithAValueThatCannotBeIsRefusedWithThePlace) {
+  ExpectRefusals({
+      {set("RewardData", "amount", 2, "-150"),
+       R"(sheet RewardData, row 2, column "amount": -150, where it must be at least 1)"},
+      {set("RewardData", "amount", 1, "0"),
+       R"(sheet RewardData, row 1, column "amount": 0, where it must be at least 1)"},
+      {set("StageData", "max_level", 3, "0"),
+       R"(sheet StageData, row 3, column "max_level": 0, where it must be at least 1)"},
+      {set("StageData", "weight", 4, "-1"), R"(sheet StageData, row 4, column "weight": -1, where it must be above 0)"},
+      {set("UnitData", "hp", 3, "0"), R"(sheet UnitData, row 3, column "hp": 0, where it must be above 0)"},
+      {set("UnitData", "hp", 1, "-100"), R"(sheet UnitData, row 1, column "hp": -100, where it must be above 0)"},
+      {set("PriceData", "price", 3, "-10"),
+       R"(sheet PriceData, row 3, column "price": -10, where it must be at least 0)"},
+      {set("StoreData", "purchase_limit", 2, "-1"),
+       R"(sheet StoreData, row 2, column "purchase_limit": -1, where it must be at least 0)"},
+      {set("AbilityCardData", "rarity", 50, "6"),
+       R"(sheet AbilityCardData, row 50, column "rarity": 6, where it must be 1 to 5)"},
+      {set("AbilityCardData", "rarity", 1, "0"),
+       R"(sheet AbilityCardData, row 1, column "rarity": 0, where it must be 1 to 5)"},
+      {set("SkillSelectData", "rarity", 4, "4"),
+       R"(sheet SkillSelectData, row 4, column "rarity": 4, where it must be 1 to 3)"},
+      {set("SkillSelectData", "rarity", 2, "0"),
+       R"(sheet SkillSelectData, row 2, column "rarity": 0, where it must be 1 to 3)"},
+  });
+}
+
+// A missing atlas leaves the first run in `Ready`, a missing picture plays a run without objects.
+TEST_F(Loading, ADocumentThatNamesAPictureOrATextThatIsNotThereIsRefusedWithThePlace) {
+  ExpectRefusals({
+      {set("DestObjData", "atlas_key", 1, "Atlas_Object_Nowhere"),
+       R"(sheet DestObjData, row 1, column "atlas_key": there is no atlas Atlas_Object_Nowhere)"},
+      {set("DestObjData", "sprite_key", 2, "Anvil"),
+       R"(sheet DestObjData, row 2, column "sprite_key": Atlas_Object_Kitchen has no picture Anvil)"},
+      {set("DestObjData", "debris_key", 3, "Tin_Chunk"),
+       R"(sheet DestObjData, row 3, column "debris_key": Atlas_Object_Common has no picture Tin_Chunk)"},
+      {set("AbilityCardData", "skill_idx", 7, "2"),
+       R"(sheet AbilityCardData, row 7, column "skill_idx": Atlas_Item has no picture Card_2)"},
+  });
+
+  // The texts of the shipped game without one card's name.
+  const TemporaryFolder texts;
+  for (const auto& file : std::filesystem::directory_iterator(AssetsFolder() / "locale" / "en")) {
+    Json terms = Json::parse(ReadFile(file.path()));
+    terms.erase("Desc/N_1003");
+    std::filesystem::create_directories(texts.Path() / "en");
+    WriteFileAtomically(texts.Path() / "en" / file.path().filename(), terms.dump());
   }
+  const Localisation text(texts.Path().string());
+  UseDocument(Shipped().dump());
+  EXPECT_THAT([this] { LoadAll(); },
+              ThrowsMessage<std::invalid_argument>(
+                  R"(sheet AbilityCardData, row 3, column "skill_idx": there is no text Desc/N_1003)"));
 }
 
 TEST_F(Loading, OpensAWrappedAndSealedDocumentOnDemand) {

@@ -1,7 +1,8 @@
 // Usage: check_game_data FILE
 // Loads a game-data document as the game does at start-up, and prints each thing that would stop it there or spoil a
-// table: a cell that does not parse, a fault of the document, a row that names a row that is not there, a row that the
-// game names by number and that is not there. Then it exits with status 1.
+// table: a cell that does not parse, a fault of the document, a row that names a row, a picture or a text that is not
+// there, a value that cannot be, a row that the game names by number and that is not there. Then it exits with
+// status 1.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   });
   try {
     TableLoader::LoadAllFrom(ReadFile(argv[1]));
-    ResolveNamedRows();
+    TableLoader::Check(ResolveNamedRows);
   } catch (const std::exception& fault) {
     faults.emplace_back(fault.what());
   }

@@ -128,7 +128,7 @@ Task<> SplashScene::LoadTables() {
     loadingText->SetText(fmt::format("{} ({}/{})", Translate("Page/Page_Loading_Init"), progress, max));
     ShowProgress(kTablesShareOfBar * static_cast<float>(progress) / static_cast<float>(max));
   });
-  ResolveNamedRows();
+  TableLoader::Check(ResolveNamedRows);
 }
 
 // A lost save, an older one in its place, or one that cannot be opened. The first game waits until the player has

@@ -39,19 +39,19 @@ Sheet::Sheet(const Json& sheets, std::string_view name) : name_(name) {
 
 std::size_t Sheet::RowCount() const { return HasColumns() ? columns_.front().cells->size() : 0; }
 
-bool Sheet::ReadRows(const FieldsOfRow& fieldsOf) const {
+std::optional<std::string> Sheet::ReadRows(const FieldsOfRow& fieldsOf) const {
   std::set<std::string> indexes;
   for (std::size_t row = 0; row < RowCount(); ++row) {
     const std::vector<Field> fields = fieldsOf(row);
-    if (!ReadRow(row, fields)) return false;
+    if (std::optional<std::string> failure = ReadRow(row, fields)) return failure;
     if (const std::string index = fields.front().ToText(); !indexes.insert(index).second) {
       throw std::invalid_argument(fmt::format("{}: a second row with the index {}", Place(row, columns_[0]), index));
     }
   }
-  return true;
+  return std::nullopt;
 }
 
-bool Sheet::ReadRow(std::size_t row, const std::vector<Field>& fields) const {
+std::optional<std::string> Sheet::ReadRow(std::size_t row, const std::vector<Field>& fields) const {
   for (std::size_t position = 0; position < columns_.size(); ++position) {
     const Column& column = columns_[position];
     try {
@@ -60,12 +60,12 @@ bool Sheet::ReadRow(std::size_t row, const std::vector<Field>& fields) const {
     } catch (const ValueFailure& failure) {
       LogError("<color=red>A value failed to parse</color> in {}", Place(row, column));
       LogError("{}", failure.what());
-      return false;
+      return fmt::format("{}: {}", Place(row, column), failure.what());
     } catch (const std::invalid_argument& fault) {
       throw std::invalid_argument(fmt::format("{}: {}", Place(row, column), fault.what()));
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 std::string Sheet::Place(std::size_t row, const Column& column) const {

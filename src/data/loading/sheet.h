@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,8 @@ class Sheet {
   bool HasColumns() const { return !columns_.empty(); }
   std::size_t RowCount() const;
 
-  // False after a value failure, which is logged.
-  bool ReadRows(const FieldsOfRow& fieldsOf) const;
+  // After a value failure, which is logged, its place and message; the later rows are not read.
+  std::optional<std::string> ReadRows(const FieldsOfRow& fieldsOf) const;
 
  private:
   struct Column {
@@ -32,7 +33,7 @@ class Sheet {
     const nlohmann::ordered_json* cells;
   };
 
-  bool ReadRow(std::size_t row, const std::vector<Field>& fields) const;
+  std::optional<std::string> ReadRow(std::size_t row, const std::vector<Field>& fields) const;
   std::string Place(std::size_t row, const Column& column) const;
 
   std::string name_;

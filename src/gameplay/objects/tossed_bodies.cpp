@@ -14,7 +14,7 @@ namespace {
 constexpr float kMaxSpin = 360;  // degrees per second
 constexpr float kChunkGravityScale = 2.75F;
 
-constexpr std::string_view kCommonAtlas = "Atlas_Object_Common";
+constexpr std::string_view kCommonAtlas = DestObjData::kCommonAtlas;
 constexpr float kCommonPieceChance = 0.25F;
 constexpr int kCommonPieces = 3;
 constexpr int kDustsPerGroup = 6;
