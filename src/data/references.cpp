@@ -191,18 +191,13 @@ void ResolveRewards() {
   });
 }
 
-// The screens and the run ask the atlas for the name with this ending first.
-bool HasPicture(AssetStore& art, std::string_view atlas, const std::string& picture) {
-  if (!art.HasAtlas(atlas)) return false;
-  const AtlasRef held = art.LoadAtlas(atlas);
-  return held->Find(picture + "(Clone)") || held->Find(picture);
-}
-
+// The screens and the run ask an atlas for the picture's name with "(Clone)" after it first.
 template <class Row>
 void NeedPicture(AssetStore& art, const Row& /*row*/, std::size_t position, std::string_view column,
                  std::string_view atlas, const std::string& picture) {
   if (!art.HasAtlas(atlas)) Refuse(Row::kSheetName, position, column, fmt::format("there is no atlas {}", atlas));
-  if (!HasPicture(art, atlas, picture)) {
+  const AtlasRef held = art.LoadAtlas(atlas);
+  if (!held->Find(picture + "(Clone)") && !held->Find(picture)) {
     Refuse(Row::kSheetName, position, column, fmt::format("{} has no picture {}", atlas, picture));
   }
 }
