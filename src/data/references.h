@@ -17,8 +17,9 @@
 //   StoreData.reward_list          RewardData rows
 //   StoreData.price_idx(_crystal)  PriceData rows
 //
-// The values that cannot be, since the screens pick a frame by a rarity, a count or a price below zero would take
-// from the player, and a stage without levels, waves or weight, or an object without health, has nothing to play:
+// The values that cannot be: the screens pick a frame by a rarity, a reward below 1 or a price below 0 would give
+// nothing or take from the player, and a stage without levels, waves or weight, or an object without health, has
+// nothing to play:
 //
 //   AbilityCardData.rarity         1 to 5
 //   SkillSelectData.rarity         1 to 3
@@ -26,12 +27,12 @@
 //   RewardData.amount              at least 1
 //   StageData.max_level, max_wave  at least 1
 //   StageData.weight               above 0
-//   StoreData.purchase_limit       at least 0, which is no limit
+//   StoreData.purchase_limit       at least 0, for no limit
 //   UnitData.hp                    above 0
 //
 // The names that rows give into the art and the text, resolved apart since the fuzzer has neither:
 //
-//   DestObjData.atlas_key          an atlas; and the group's dust in it, for an object without debris_key
+//   DestObjData.atlas_key          an atlas
 //   DestObjData.sprite_key         a picture in that atlas
 //   DestObjData.debris_key         empty, or a picture in the common object atlas
 //   AbilityCardData.skill_idx      the card's pictures in the item and the skill atlases, and its name
