@@ -11,8 +11,6 @@
 #include "screens/lobby/upgrade/upgrade_builders.h"
 #include "screens/lobby/welcome/welcome_builders.h"
 #include "shell/kit/kit.h"
-#include "shell/tutorial/one_hint_at_a_time.h"
-#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -74,8 +72,6 @@ void AddMenuTab(UI_Lobby& lobby, const MenuEntry& entry, GameObject& toast) {
   object.SetActive(entry.isShown);
   object.AddComponent<Button>().transition = ButtonTransition::None;
   object.AddComponent<DefaultButton>();
-  // The tab above the bar keeps its buttons close to it.
-  object.AddComponent<PointedFrom>().arrowScale = 0.7F;
   lobby.navTabLayoutElements.emplace_back(object.AddComponent<LayoutElement>())->flexibleSize = {1, 0};
 
   GameObject& iconGroup = AddRect(object, "IconGroup", Placement::Centered({}, {112, 112}));
@@ -121,7 +117,6 @@ void BuildLobbyScene(GameObject& root) {
   root.AddChild("Main Camera").AddComponent<Camera>();
   GameObject& view = root.AddChild(UI_Lobby::kObjectName);
   auto& lobby = view.AddComponent<UI_Lobby>();
-  view.AddComponent<OneHintAtATime>();
 
   GameObject& pages = AddCanvas(view.AddChild("TabCanvas")).Object();
   lobby.fragmentAbility = AddAbilityTab(pages);
