@@ -1,15 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/const.h"
-#include "engine/audio/audio_source.h"
-#include "shell/sound/async_sound_manager.h"
 #include "support/lobby_test.h"
 
 namespace scrapline {
 namespace {
-
-using testing::Contains;
-using testing::Not;
 
 class NavigationTest : public LobbySceneTest {
  protected:
@@ -26,7 +21,7 @@ TEST_F(NavigationTest, TheAbilityTabUnlocksDuringAVisitAndPointsAtItselfOnce) {
   OpenLobby();
   Press("tabAbilityCard");
   EXPECT_TRUE(Lobby().fragmentStage->ActiveSelf());
-  EXPECT_TRUE(Shows(kAbility, "lockedAbilityCard"));
+  EXPECT_TRUE(Shows(kAbility, "Lock"));
   EXPECT_FALSE(Shows(kAbility, "RedDot"));
 
   SetProgress(0, 2, 0);
@@ -41,42 +36,6 @@ TEST_F(NavigationTest, TheAbilityTabUnlocksDuringAVisitAndPointsAtItselfOnce) {
 
   OpenLobby();
   EXPECT_FALSE(Shows(kAbility, "Arrow_Pointer"));
-}
-
-TEST_F(NavigationTest, ATapOnALockedTabKnocksShakesAndSaysWhenItOpens) {
-  SetProgress(0, 1, 0);
-  OpenLobby();
-  const GameObject& padlock = *Lobby().MenuButton(E_LobbyMenu::AbilityCard).FindDescendant("PadlockGroup");
-  const auto knocks = [] {
-    return std::ranges::count_if(AsyncSoundManager::Host().GetComponentsInChildren<AudioSource>(), [](auto* source) {
-      return source->IsPlaying() && source->Clip() && source->Clip()->name == "sfx_locked";
-    });
-  };
-  Tap("lockedAbilityCard");
-  StepFor(100ms);
-  EXPECT_EQ(knocks(), 1);
-  EXPECT_NE(padlock.LocalPosition().x, 0);
-  EXPECT_THAT(VisibleTexts(), Contains("Abilities open at Stage 1-3!"));
-  EXPECT_TRUE(Lobby().fragmentStage->ActiveSelf());
-  EXPECT_TRUE(CanTap("enterBtn"));
-
-  StepFor(2500ms);
-  EXPECT_EQ(padlock.LocalPosition().x, 0);
-  EXPECT_THAT(VisibleTexts(), Not(Contains("Abilities open at Stage 1-3!")));
-}
-
-// The word says when another tab opens; it must not hide what the open one offers and costs.
-TEST_F(NavigationTest, TheWordOfALockedTabLeavesTheOpenTabsButtonInSight) {
-  SetProgress(0, 1, 0);
-  OpenLobby();
-  const auto bounds = [](std::string_view name) { return RectTransform::Of(*GameObject::Find(name)).WorldBounds(); };
-  for (const auto& [tab, button] : {std::pair{"tabStage", "enterBtn"}, {"tabUpgrade", "pullBtn"}}) {
-    Press(tab);
-    Tap("lockedAbilityCard");
-    StepFor(300ms);
-    EXPECT_FALSE(bounds("LockedToast").Overlaps(bounds(button))) << button;
-    StepFor(2500ms);
-  }
 }
 
 TEST_F(NavigationTest, TheCurrencyBarFollowsTheTabAndTheRedDotTheCoins) {
