@@ -105,33 +105,9 @@ void BuildReward(GameObject& root) {
       .SetTag(kCloseButtonTag);
 }
 
-// A yellow rim that swells and fades around its rectangle, as a lit button would.
-void BuildTapCue(GameObject& root) {
-  RectTransform::Of(root).Place(Placement::Sized({}));
-  Image& glow = AddDecoration(root, "Rim", Placement::Fill(-24), "tap_frame", palette::kYellow);
-  AddPulse(root, 0.05F, 900ms);
-  auto& breath = glow.Object().AddComponent<Animator>(Timing::Real);
-  breath.defaultState = "Idle";
-  breath.State("Idle", 900ms)
-      .Track({{0, 1}, {0.5F, 0.45F}, {1, 1}}, [&glow](float alpha) { glow.color.a = alpha; })
-      .Loop();
-
-  // A glove taps it near its lower left corner. The hand hangs below, where it hides nothing of the thing itself.
-  const SpriteRef glove = UiSprite("hand");
-  Placement fingertip = Placement::At(Anchor::kBottomLeft, {64, 8}, {92, 104});
-  if (glove) fingertip.pivot = glove->pivot;
-  GameObject& hand = AddIcon(root, "Hand", fingertip, glove).Object();
-  auto& tap = hand.AddComponent<Animator>(Timing::Real);
-  tap.defaultState = "Idle";
-  tap.State("Idle", 900ms).Scale(hand, {{0, 1.15F}, {0.2F, 0.92F, Ease::OutQuad}, {0.5F, 0.92F}, {1, 1.15F}}).Loop();
-}
-
 void BuildTutorialHighlight(GameObject& root) {
   root.AddComponent<HighlightOverlay>();
   auto& helper = root.AddComponent<TutorialHelper>();
-  GameObject& cue = GameObject::Build("TapCue", &root, BuildTapCue);
-  cue.SetActive(false);
-  helper.tapCue = cue;
   GameObject& pointer = GameObject::Build("Pointer", &root, BuildPointerArrow);
   pointer.SetActive(false);
   helper.pointerObj = pointer;

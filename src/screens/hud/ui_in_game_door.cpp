@@ -22,6 +22,8 @@ constexpr float kBottomBarChoiceY = 75;
 constexpr float kBottomBarBonusY = 99;
 constexpr float kPressButtonAwayX = 128;
 
+constexpr Vec2 kArrowOffset{0, 1.25F};  // world units
+
 constexpr Seconds kSlideTime = 250ms;
 constexpr Seconds kSwooshDelay = 150ms;
 constexpr Seconds kFlipInterval = 250ms;
@@ -122,7 +124,8 @@ void UI_InGame::PointAtScriptedCard(int choice) {
 void UI_InGame::ShowArrow(const GameObject& target) {
   if (!arrowObj_) arrowObj_ = GameObject::Build("Arrow", &Object(), arrowPrefab);
   arrowObj_->SetActive(true);
-  StandBeside(*arrowObj_, target);
+  arrowObj_->SetPosition(target.Position() + kArrowOffset);
+  AimPicture(*arrowObj_, target);
 }
 
 void UI_InGame::HideArrow() const {

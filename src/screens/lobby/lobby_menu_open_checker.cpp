@@ -12,6 +12,7 @@ namespace scrapline {
 namespace {
 
 constexpr float kCheckSeconds = 1;
+constexpr Vec2 kArrowOffset{0, 32};
 
 bool IsOpen(E_LobbyMenu menu) {
   switch (menu) {
@@ -75,7 +76,8 @@ void LobbyMenuOpenChecker::CheckRedDot() const { redDot->SetActive(IsOpen(menu) 
 Task<> LobbyMenuOpenChecker::LoadArrow() {
   if (tutorialArrow_) co_return;
   tutorialArrow_ = co_await Templates::InstantiateAsync("Arrow_Pointer", menuButton->Object());
-  StandBeside(*tutorialArrow_, menuButton->Object());
+  tutorialArrow_->SetLocalPosition(kArrowOffset);
+  AimPicture(*tutorialArrow_, menuButton->Object());
 }
 
 std::string LobbyMenuOpenChecker::OpenedPreference() const { return Format("is_open_{0}", menu); }

@@ -4,15 +4,12 @@
 #include "engine/drawing/camera.h"
 #include "screens/lobby/ability/ability_builders.h"
 #include "screens/lobby/lobby_menu_open_checker.h"
-#include "screens/lobby/locked_menu_answer.h"
 #include "screens/lobby/stage/stage_builders.h"
 #include "screens/lobby/tab_page.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/lobby/upgrade/upgrade_builders.h"
 #include "screens/lobby/welcome/welcome_builders.h"
 #include "shell/kit/kit.h"
-#include "shell/tutorial/one_hint_at_a_time.h"
-#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -24,58 +21,32 @@ struct MenuEntry {
   E_LobbyMenu menu;
   const char* icon;
   const char* lockedTerm = "";  // says what unlocks it
-  const char* lockedToastTerm = "";
   bool isShown = true;
 };
 
 // In the order of E_LobbyMenu. The two that never unlock only keep their place in it.
 constexpr MenuEntry kMenus[]{
     {.menu = E_LobbyMenu::None, .icon = "icon_lock", .isShown = false},
-    {.menu = E_LobbyMenu::AbilityCard,
-     .icon = "icon_tab_ability",
-     .lockedTerm = "Lobby/Menu_AbilityCard_Locked",
-     .lockedToastTerm = "Lobby/Menu_AbilityCard_Locked_Toast"},
+    {.menu = E_LobbyMenu::AbilityCard, .icon = "icon_tab_ability", .lockedTerm = "Lobby/Menu_AbilityCard_Locked"},
     {.menu = E_LobbyMenu::Stage, .icon = "icon_tab_stage"},
     {.menu = E_LobbyMenu::Upgrade, .icon = "icon_tab_upgrade"},
     {.menu = E_LobbyMenu::Shop, .icon = "icon_tab_shop", .isShown = false},
 };
 
-// Over the whole tab, so that a tap anywhere on it is answered.
-GameObject& AddLock(GameObject& tab, const MenuEntry& entry, GameObject& toast) {
-  GameObject& lock = AddPlainImage(tab, Format("locked{0}", entry.menu), Placement::Fill(), kClear).Object();
-  lock.AddComponent<Button>().transition = ButtonTransition::None;
-  lock.AddComponent<DefaultButton>().sfxKey.clear();
-  GameObject& padlock = AddRect(lock, "PadlockGroup", Placement::Centered({0, 18}, {68, 68}));
-  AddIcon(padlock, "Padlock", Placement::Fill(), UiSprite("icon_lock"), palette::kSteel);
-  AddTermText(lock, "Hint", Placement::Centered({0, -40}, {156, 36}), entry.lockedTerm,
-              LabelStyle(24, palette::kSteel));
-  auto& answer = lock.AddComponent<LockedMenuAnswer>();
-  answer.padlock = padlock;
-  answer.toast = toast;
-  answer.toastText = toast.GetComponentInChildren<Text>();
-  answer.toastTerm = entry.lockedToastTerm;
+GameObject& AddLock(GameObject& parent, std::string term) {
+  GameObject& lock = AddRect(parent, "Lock", Placement::Fill());
+  AddIcon(lock, "Padlock", Placement::Centered({0, 18}, {68, 68}), UiSprite("icon_lock"), palette::kSteel);
+  AddTermText(lock, "Hint", Placement::Centered({0, -40}, {156, 36}), std::move(term), LabelStyle(24, palette::kSteel));
   lock.SetActive(false);
   return lock;
 }
 
-// A word in the middle of the screen, shown for a moment by a tap on a locked menu. It lies over the art: just above
-// the navigation it would hide the price on the button of the tab that is open.
-GameObject& AddLockedToast(GameObject& canvas) {
-  GameObject& toast = AddPanel(canvas, "LockedToast", Placement::Centered({}, {600, 84}), "pill");
-  toast.AddComponent<CanvasGroup>().blocksRaycasts = false;
-  AddTermText(toast, "Message", Placement::Fill({24, 8, 24, 8}), "", LabelStyle(30));
-  toast.SetActive(false);
-  return toast;
-}
-
-void AddMenuTab(UI_Lobby& lobby, const MenuEntry& entry, GameObject& toast) {
+void AddMenuTab(UI_Lobby& lobby, const MenuEntry& entry) {
   Image& back = AddImage(lobby.navTab->Object(), Format("tab{0}", entry.menu), {}, lobby.navTab->offSprite);
   GameObject& object = back.Object();
   object.SetActive(entry.isShown);
   object.AddComponent<Button>().transition = ButtonTransition::None;
   object.AddComponent<DefaultButton>();
-  // The tab above the bar keeps its buttons close to it.
-  object.AddComponent<PointedFrom>().arrowScale = 0.7F;
   lobby.navTabLayoutElements.emplace_back(object.AddComponent<LayoutElement>())->flexibleSize = {1, 0};
 
   GameObject& iconGroup = AddRect(object, "IconGroup", Placement::Centered({}, {112, 112}));
@@ -93,7 +64,7 @@ void AddMenuTab(UI_Lobby& lobby, const MenuEntry& entry, GameObject& toast) {
   checker.menu = entry.menu;
   checker.menuButton = tab.GetButton();
   checker.menuIcon = tab.tabIcon->Object();
-  checker.lockIcon = AddLock(object, entry, toast);
+  checker.lockIcon = AddLock(iconGroup, entry.lockedTerm);
   checker.redDot = tab.redDot;
 }
 
@@ -104,8 +75,7 @@ void AddNavigation(GameObject& canvas, UI_Lobby& lobby) {
   lobby.navTab = row.Object().AddComponent<TabGroup>();
   lobby.navTab->onSprite = UiSprite("nav_on");
   lobby.navTab->offSprite = UiSprite("nav_off");
-  GameObject& toast = AddLockedToast(canvas);
-  for (const MenuEntry& entry : kMenus) AddMenuTab(lobby, entry, toast);
+  for (const MenuEntry& entry : kMenus) AddMenuTab(lobby, entry);
 }
 
 GameObject& AddTouchBlocker(GameObject& parent) {
@@ -121,7 +91,6 @@ void BuildLobbyScene(GameObject& root) {
   root.AddChild("Main Camera").AddComponent<Camera>();
   GameObject& view = root.AddChild(UI_Lobby::kObjectName);
   auto& lobby = view.AddComponent<UI_Lobby>();
-  view.AddComponent<OneHintAtATime>();
 
   GameObject& pages = AddCanvas(view.AddChild("TabCanvas")).Object();
   lobby.fragmentAbility = AddAbilityTab(pages);

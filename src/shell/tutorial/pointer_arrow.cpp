@@ -3,30 +3,27 @@
 #include "engine/ui/rect_transform.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/motion.h"
-#include "shell/tutorial/one_hint_at_a_time.h"
 
 namespace scrapline {
 namespace {
 
-constexpr Vec2 kArrowSize{88, 104};
-constexpr float kBobHeight = 22;
+constexpr Vec2 kArrowSize{76, 90};
+constexpr float kBobHeight = 18;
 constexpr Seconds kBobPeriod = 700ms;
 
 struct Aim {
   Vec2 edge;   // the middle of the target's edge, in the target's own space
   Vec2 away;   // out of the target, across that edge
-  float turn;  // the arrow's rotation, in degrees; it points down unturned
+  float turn;  // the picture's rotation, in degrees; it points down unturned
 };
 
 Aim AimFrom(PointerSide side, Rect local) {
   const Vec2 middle = local.Center();
   switch (side) {
-    case PointerSide::Below:
-      return {{middle.x, local.min.y}, {0, -1}, 180};
-    case PointerSide::Left:
-      return {{local.min.x, middle.y}, {-1, 0}, 90};
     case PointerSide::Right:
       return {{local.max.x, middle.y}, {1, 0}, -90};
+    case PointerSide::Below:
+      return {{middle.x, local.min.y}, {0, -1}, 180};
     case PointerSide::Above:
       break;
   }
@@ -35,26 +32,24 @@ Aim AimFrom(PointerSide side, Rect local) {
 
 }  // namespace
 
+// The picture's holder, "Aim", carries the tip; the picture bobs within it, away from the tip's side.
 void BuildPointerArrow(GameObject& root) {
   RectTransform::Of(root).Place(Placement::Sized({}));
-  root.AddComponent<HintArrow>();
-  AddBob(AddDecoration(root, "Arrow", Placement::Pinned(Anchor::kBottom, {}, kArrowSize), "arrow").Object(), kBobHeight,
+  GameObject& aim = AddRect(root, "Aim", Placement::Sized({}));
+  AddBob(AddDecoration(aim, "Arrow", Placement::Pinned(Anchor::kBottom, {}, kArrowSize), "arrow").Object(), kBobHeight,
          kBobPeriod);
 }
 
-void StandBeside(GameObject& arrow, const GameObject& target) {
-  const auto* pointedFrom = target.GetComponent<PointedFrom>();
-  const PointerSide side = pointedFrom ? pointedFrom->side : PointerSide::Above;
-  arrow.SetLocalScale(pointedFrom ? pointedFrom->arrowScale : 1);
+void AimPicture(GameObject& arrow, const GameObject& target) {
+  const auto* from = target.GetComponent<PointedFrom>();
   const RectTransform* rect = RectTransform::Find(target);
-  const Aim aim = AimFrom(side, rect ? rect->LocalRect() : Rect{});
-
+  const Aim aim = AimFrom(from ? from->side : PointerSide::Above, rect ? rect->LocalRect() : Rect{});
   // The gap is counted in the units of the arrow's own canvas, whatever the target's scale.
-  const Affine& toWorld = target.ToWorld();
-  const Vec2 edge = toWorld.Point(aim.edge);
-  const float unit = arrow.Parent() ? arrow.Parent()->WorldScale().y : 1;
-  arrow.SetPosition(edge + aim.away * (kPointerGap * unit));
-  arrow.SetRotation(aim.turn);
+  const float unit = arrow.WorldScale().y;
+  GameObject& picture = arrow.Child(0);
+  picture.SetLocalScale(from ? from->scale : 1);
+  picture.SetPosition(target.ToWorld().Point(aim.edge) + aim.away * (kPointerGap * unit));
+  picture.SetRotation(aim.turn);
 }
 
 }  // namespace scrapline

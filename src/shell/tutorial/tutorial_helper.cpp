@@ -3,8 +3,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/highlight_overlay.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/popups/root_popup.h"
-#include "shell/tutorial/one_hint_at_a_time.h"
 #include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kHoleSmoothness = 0.012F;
 constexpr Seconds kClosingIn = 500ms;
+constexpr Vec2 kPointerOffset{0, 32};
 
 }  // namespace
 
@@ -30,12 +31,13 @@ void TutorialHelper::Attach() {
 
 void TutorialHelper::Show(GameObject& target, Action cb) {
   tutorialTarget_ = target;
+  // Before the button is added, which brings a rectangle of its own.
+  targetHasRect_ = RectTransform::Find(target) != nullptr;
   tutorialFinishCallback_ = std::move(cb);
   Attach();
   auto& fade = Object().RequireComponent<HighlightOverlay>();
   target.GetOrAddComponent<HighlightMarker>().SetOverlay(fade);
 
-  targetLooksPlain_ = !target.GetComponent<Button>();
   const Handle<Button> button = target.GetOrAddComponent<Button>();
   button->SetInteractable(false);
   target.SetActive(true);
@@ -47,25 +49,20 @@ void TutorialHelper::Show(GameObject& target, Action cb) {
       .InRealTime()
       .OnComplete([this, button] {
         PointAtTarget();
-        LightUpTarget();
         button->SetInteractable(true);
       });
 }
 
+// The highlight lies over its canvas from corner to corner, so a point of its own is one of that canvas.
 void TutorialHelper::PointAtTarget() const {
-  pointerObj->RequireComponent<HintArrow>().SetUrgency(HintUrgency::Tutorial);
-  StandBeside(*pointerObj, *tutorialTarget_);
+  if (targetHasRect_) {
+    pointerObj->SetPosition(tutorialTarget_->Position());
+    pointerObj->SetLocalPosition(pointerObj->LocalPosition() + kPointerOffset);
+  } else {
+    pointerObj->SetPosition(tutorialTarget_->Position() + kPointerOffset);
+  }
+  AimPicture(*pointerObj, *tutorialTarget_);
   pointerObj->SetActive(true);
-}
-
-// The darkness lets the target through, but a text in the light does not say that it is the thing to tap.
-void TutorialHelper::LightUpTarget() const {
-  const RectTransform* target = RectTransform::Find(*tutorialTarget_);
-  if (!targetLooksPlain_ || !target || !tapCue) return;
-  const float scale = tutorialTarget_->WorldScale().y / Object().WorldScale().y;
-  RectTransform::Of(*tapCue).SetSize(target->Size() * scale);
-  tapCue->SetPosition(target->WorldCenter());
-  tapCue->SetActive(true);
 }
 
 void TutorialHelper::OnClickTargetObj() {
@@ -75,7 +72,6 @@ void TutorialHelper::OnClickTargetObj() {
   });
   Object().SetActive(false);
   pointerObj->SetActive(false);
-  if (tapCue) tapCue->SetActive(false);
   Object().Destroy();
 }
 

@@ -12,18 +12,15 @@ class TutorialHelper : public Component {
   void Show(GameObject& target, Action cb);
 
   Handle<GameObject> pointerObj;
-  // Shown around a target that is no button by its look, such as a line of text: it breathes like one.
-  Handle<GameObject> tapCue;
 
  private:
   void Attach();
   void PointAtTarget() const;
-  void LightUpTarget() const;
   void OnClickTargetObj();
 
   Action tutorialFinishCallback_;
   Handle<GameObject> tutorialTarget_;
-  bool targetLooksPlain_ = false;
+  bool targetHasRect_ = false;
 };
 
 }  // namespace scrapline

@@ -65,12 +65,7 @@ TEST_F(SkillChoiceTest, TheFirstGameAllowsOnlyTheScriptedCardSevenTimes) {
     StepUntil([] { return !Buttons().empty(); });
     ASSERT_EQ(Buttons(), Names{Format("card{0}", place)});
     const GameObject& card = Card(static_cast<std::size_t>(place)).Object();
-    // Under the card, so that it hides nothing of its stars or its face.
-    const Vec2 tip = GameObject::Find("Arrow")->Position();
-    const Rect face = RectTransform::Find(card)->WorldBounds();
-    EXPECT_NEAR(tip.x, face.Center().x, 0.01);
-    EXPECT_LT(tip.y, face.min.y);
-    EXPECT_GT(tip.y, face.min.y - 0.5F);
+    EXPECT_NEAR(Distance(GameObject::Find("Arrow")->Position(), card.Position() + Vec2{0, 1.25F}), 0, 0.01);
     Tap(card);
     StepUntil([] { return !Hud().IsOpenDoor(); });
   }

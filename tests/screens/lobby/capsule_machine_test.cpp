@@ -250,6 +250,7 @@ TEST_F(CapsuleMachineTest, TheTutorialTeachesHoldingToAPlayerWhoOnlyTapped) {
   TapAndWait("infoText");
   EXPECT_EQ(Record().TutorialIdx, lobby_tutorial::kEnterStage);
   EXPECT_TRUE(machine->pullBtn->Object().FindChild("Arrow_Pointer")->ActiveSelf());
+  EXPECT_EQ(machine->pullBtn->Object().FindChild("Arrow_Pointer")->LocalPosition(), Vec2(0, 32));
 
   HoldLever(600ms);
   EXPECT_FALSE(machine->pullBtn->Object().FindChild("Arrow_Pointer")->ActiveSelf());

@@ -1,29 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "core/const.h"
-#include "engine/audio/audio_source.h"
-#include "shell/sound/async_sound_manager.h"
-#include "shell/tutorial/one_hint_at_a_time.h"
 #include "support/lobby_test.h"
 
 namespace scrapline {
 namespace {
-
-using testing::Contains;
-using testing::Not;
 
 class NavigationTest : public LobbySceneTest {
  protected:
   static bool Shows(E_LobbyMenu menu, std::string_view name) {
     const GameObject* object = Lobby().MenuButton(menu).FindDescendant(name);
     return object && object->ActiveInHierarchy();
-  }
-
-  static bool HintShows(const GameObject* arrow) {
-    return arrow && arrow->ActiveInHierarchy() && arrow->RequireComponent<HintArrow>().IsShown();
-  }
-  static bool AbilityHintShows() {
-    return HintShows(Lobby().MenuButton(E_LobbyMenu::AbilityCard).FindDescendant("Arrow_Pointer"));
   }
 };
 
@@ -34,12 +21,13 @@ TEST_F(NavigationTest, TheAbilityTabUnlocksDuringAVisitAndPointsAtItselfOnce) {
   OpenLobby();
   Press("tabAbilityCard");
   EXPECT_TRUE(Lobby().fragmentStage->ActiveSelf());
-  EXPECT_TRUE(Shows(kAbility, "lockedAbilityCard"));
+  EXPECT_TRUE(Shows(kAbility, "Lock"));
   EXPECT_FALSE(Shows(kAbility, "RedDot"));
 
   SetProgress(0, 2, 0);
   StepFor(1100ms);
   EXPECT_TRUE(Shows(kAbility, "Arrow_Pointer"));
+  EXPECT_EQ(Lobby().MenuButton(kAbility).FindChild("Arrow_Pointer")->LocalPosition(), Vec2(0, 32));
   EXPECT_TRUE(Shows(kAbility, "RedDot"));
   EXPECT_FALSE(Shows(E_LobbyMenu::Upgrade, "Arrow_Pointer"));
   Press("tabAbilityCard");
@@ -48,42 +36,6 @@ TEST_F(NavigationTest, TheAbilityTabUnlocksDuringAVisitAndPointsAtItselfOnce) {
 
   OpenLobby();
   EXPECT_FALSE(Shows(kAbility, "Arrow_Pointer"));
-}
-
-TEST_F(NavigationTest, ATapOnALockedTabKnocksShakesAndSaysWhenItOpens) {
-  SetProgress(0, 1, 0);
-  OpenLobby();
-  const GameObject& padlock = *Lobby().MenuButton(E_LobbyMenu::AbilityCard).FindDescendant("PadlockGroup");
-  const auto knocks = [] {
-    return std::ranges::count_if(AsyncSoundManager::Host().GetComponentsInChildren<AudioSource>(), [](auto* source) {
-      return source->IsPlaying() && source->Clip() && source->Clip()->name == "sfx_locked";
-    });
-  };
-  Tap("lockedAbilityCard");
-  StepFor(100ms);
-  EXPECT_EQ(knocks(), 1);
-  EXPECT_NE(padlock.LocalPosition().x, 0);
-  EXPECT_THAT(VisibleTexts(), Contains("Abilities open at Stage 1-3!"));
-  EXPECT_TRUE(Lobby().fragmentStage->ActiveSelf());
-  EXPECT_TRUE(CanTap("enterBtn"));
-
-  StepFor(2500ms);
-  EXPECT_EQ(padlock.LocalPosition().x, 0);
-  EXPECT_THAT(VisibleTexts(), Not(Contains("Abilities open at Stage 1-3!")));
-}
-
-// The word says when another tab opens; it must not hide what the open one offers and costs.
-TEST_F(NavigationTest, TheWordOfALockedTabLeavesTheOpenTabsButtonInSight) {
-  SetProgress(0, 1, 0);
-  OpenLobby();
-  const auto bounds = [](std::string_view name) { return RectTransform::Of(*GameObject::Find(name)).WorldBounds(); };
-  for (const auto& [tab, button] : {std::pair{"tabStage", "enterBtn"}, {"tabUpgrade", "pullBtn"}}) {
-    Press(tab);
-    Tap("lockedAbilityCard");
-    StepFor(300ms);
-    EXPECT_FALSE(bounds("LockedToast").Overlaps(bounds(button))) << button;
-    StepFor(2500ms);
-  }
 }
 
 TEST_F(NavigationTest, TheCurrencyBarFollowsTheTabAndTheRedDotTheCoins) {
@@ -153,25 +105,20 @@ TEST_F(NavigationTest, TheLastPointerDoesNotLeadPastWaitingBlocks) {
   EXPECT_TRUE(CanTap("enterBtn"));
 }
 
-// Blocks wait while the ability tab opens: the charge is what the stage tab waits for, so its arrow goes first.
-TEST_F(NavigationTest, OnlyTheMostPressingHintShowsAndTheOtherComesBackAfterIt) {
+// The tallest of the targets that an arrow is put on: its picture, however it bobs, must leave the tab in sight.
+TEST_F(NavigationTest, AMenuThatOpensPointsAtItselfBesideAnyOtherArrowAndClearOfItsTab) {
   SetProgress(0, 2, 0);
   Record().HaveStageBlockCount = 20;
   OpenLobby();
-  StepFor(1100ms);
-  const GameObject* chargeArrow = StageTab().chargeArr.Get();
-  EXPECT_TRUE(HintShows(chargeArrow));
-  EXPECT_FALSE(AbilityHintShows());
-
-  Press("tabUpgrade");
-  EXPECT_TRUE(AbilityHintShows()) << "the charge arrow went with its tab";
-  Press("tabStage");
-  EXPECT_TRUE(HintShows(chargeArrow));
-  EXPECT_FALSE(AbilityHintShows());
-
-  Charge();
-  EXPECT_FALSE(HintShows(chargeArrow));
-  EXPECT_TRUE(AbilityHintShows());
+  EXPECT_TRUE(StageTab().chargeArr->ActiveInHierarchy());
+  GameObject& tab = Lobby().MenuButton(E_LobbyMenu::AbilityCard);
+  GameObject& picture = tab.FindChild("Arrow_Pointer")->Child(0);
+  ASSERT_TRUE(picture.ActiveInHierarchy());
+  const Rect bounds = RectTransform::Of(tab).WorldBounds();
+  for (int frame = 0; frame < 40; ++frame) {
+    StepFor(20ms);
+    ASSERT_FALSE(RectTransform::Of(picture).WorldBounds().Overlaps(bounds)) << "at frame " << frame;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/templates.h"
 #include "shell/kit/kit.h"
 #include "shell/tutorial/pointer_arrow.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -146,48 +145,38 @@ TEST_F(WidgetTest, ATutorialThatFailsStartsTimeAgain) {
   EXPECT_FALSE(GameObject::Find("TutorialHelper"));
 }
 
-// The arrow's picture, wherever its bob has taken it, never lies on the target, and its tip faces the target.
-TEST_F(WidgetTest, APointerStandsClearOfItsTargetOnTheSideThatTheTargetAsks) {
-  const struct {
-    PointerSide side;
-    Vec2 toward;  // from the tip to the target
-  } cases[] = {{PointerSide::Above, {0, -1}},
-               {PointerSide::Below, {0, 1}},
-               {PointerSide::Left, {1, 0}},
-               {PointerSide::Right, {-1, 0}}};
-  for (const auto& [side, toward] : cases) {
-    GameObject& target = AddCounter({80, 200});
-    target.AddComponent<PointedFrom>().side = side;
-    GameObject& arrow = Templates::Instantiate("Arrow_Pointer", &canvas);
-    StandBeside(arrow, target);
-    const Rect targetBounds = RectTransform::Of(target).WorldBounds();
-    const Vec2 tip = arrow.Position();
-    EXPECT_FALSE(targetBounds.Contains(tip)) << static_cast<int>(side);
-    EXPECT_TRUE(targetBounds.Contains(tip + toward * (targetBounds.Size().Length() / 4))) << static_cast<int>(side);
+// The pointer stands 32 units above the target's middle, by the canvas for a rectangle and by the world for anything
+// else. Its picture, wherever its bob takes it, lies beside the target on the side asked, on no part of it, even for a
+// target as tall as the navigation's tabs.
+TEST_F(WidgetTest, ATutorialsPointerStandsAboveItsTargetAndItsPictureBesideIt) {
+  const float unit = canvas.WorldScale().y;
+  for (const PointerSide side : {PointerSide::Above, PointerSide::Right, PointerSide::Below}) {
+    GameObject& tab = AddRect(canvas, "tab", Placement::Centered({0, -300}, {200, 152}));
+    if (side != PointerSide::Above) tab.AddComponent<PointedFrom>().side = side;
+    TutorialManager::Instance()->ShowTutorial(tab, false, 0, {});
+    StepFor(600ms);
+    const GameObject& pointer = *GameObject::Find("Pointer");
+    EXPECT_NEAR(Distance(pointer.Position(), tab.Position() + Vec2{0, 32 * unit}), 0, 0.01);
+    const Rect bounds = RectTransform::Of(tab).WorldBounds();
     for (int frame = 0; frame < 40; ++frame) {
       StepFor(20ms);
-      const Rect picture = RectTransform::Of(arrow.Child(0)).WorldBounds();
-      ASSERT_FALSE(picture.Overlaps(targetBounds)) << static_cast<int>(side) << " at frame " << frame;
+      const Rect picture = RectTransform::Of(pointer.Child(0).Child(0)).WorldBounds();
+      const bool beside = side == PointerSide::Above   ? picture.min.y > bounds.max.y
+                          : side == PointerSide::Right ? picture.min.x > bounds.max.x
+                                                       : picture.max.y < bounds.min.y;
+      ASSERT_TRUE(beside) << static_cast<int>(side) << " at frame " << frame;
     }
-    target.Parent()->Destroy();
-    arrow.Destroy();
+    Tap(tab);
     StepFor(20ms);
+    ASSERT_FALSE(GameObject::Find("TutorialHelper"));
+    tab.Destroy();
   }
-}
 
-// A text in the light does not look like something to tap, so it is given a rim and a tapping hand; a button is not.
-TEST_F(WidgetTest, ATutorialShowsThatAPlainTargetIsTheThingToTap) {
-  for (const bool plain : {true, false}) {
-    GameObject& target =
-        plain ? AddRect(canvas, "infoText", Placement::Centered({0, -300}, {500, 60})) : AddCounter({0, -300});
-    TutorialManager::Instance()->ShowTutorial(target, false, 0, {});
-    StepFor(600ms);
-    const GameObject* cue = GameObject::Find("TapCue");
-    EXPECT_EQ(cue != nullptr, plain);
-    Tap(target);
-    StepFor(20ms);
-    EXPECT_FALSE(GameObject::Find("TutorialHelper"));
-  }
+  GameObject& thing = GameObject::Create("thing");
+  thing.SetPosition({1, -2});
+  TutorialManager::Instance()->ShowTutorial(thing, false, 0, {});
+  StepFor(600ms);
+  EXPECT_NEAR(Distance(GameObject::Find("Pointer")->Position(), Vec2{1, 30}), 0, 0.01);
 }
 
 }  // namespace

@@ -64,8 +64,6 @@ void BuildMachinePage(GameObject& page, Fragment_Ability& fragment) {
   AddBonusRow(page, gacha);
   gacha.gachaOneBtn = AddPriceButton(page, "gachaOneBtn", Placement::Centered({-170, -340}, {316, 136}), Tone::Green);
   gacha.gachaTenBtn = AddPriceButton(page, "gachaTenBtn", Placement::Centered({170, -340}, {316, 136}), Tone::Violet);
-  // The first draw is pointed at across the bonus gauge; a whole arrow would cover its count.
-  gacha.gachaTenBtn->Object().AddComponent<PointedFrom>().arrowScale = 0.6F;
 }
 
 void BuildTile(GameObject& object) {
@@ -116,8 +114,8 @@ GameObject& AddAbilityTab(GameObject& parent) {
   collection.SetActive(false);
   fragment.tabs = AddTabBar(tab.room, "tabs", Placement::AlongBottom(92, 16, 46),
                             {{"tabMachine", "Lobby/Ability_Tab_Machine"}, {"tabAbility", "Lobby/Ability_Tab_Cards"}});
-  // Between it and the draw buttons, a whole arrow would lie on their prices.
-  fragment.tabs->GetTab(1).Object().AddComponent<PointedFrom>().arrowScale = 0.6F;
+  // Between it and the draw buttons there is room only for a small arrow.
+  fragment.tabs->GetTab(1).Object().AddComponent<PointedFrom>().scale = 0.5F;
 
   fragment.animator = tab.page.AddComponent<Animator>(Timing::Real);
   const auto slideIn = [&](std::string state, GameObject& shown, GameObject& hidden, float from) {

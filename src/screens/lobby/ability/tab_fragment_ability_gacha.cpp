@@ -12,7 +12,6 @@
 #include "screens/lobby/ui_lobby.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/tutorial/one_hint_at_a_time.h"
 #include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
@@ -20,6 +19,7 @@ namespace {
 
 constexpr E_ItemType kCurrency = E_ItemType::Coin_B;
 constexpr int kBigDraw = 10;
+constexpr Vec2 kArrowOffset{0, 32};
 
 int PriceOf(int count) { return Const::ABILITY_GACHA_COST * count; }
 BigNumber Funds() { return GameRoot::UDS().GetItemCount(kCurrency); }
@@ -130,8 +130,8 @@ Task<> TabFragment_AbilityGacha::OnClickGetBonusReward() {
 
 void TabFragment_AbilityGacha::PointAt(GameObject& button) const {
   tutorialArrow_->SetParent(&button, false);
-  tutorialArrow_->RequireComponent<HintArrow>().SetUrgency(HintUrgency::NextStep);
-  StandBeside(*tutorialArrow_, button);
+  tutorialArrow_->SetLocalPosition(kArrowOffset);
+  AimPicture(*tutorialArrow_, button);
   tutorialArrow_->SetActive(true);
 }
 

@@ -10,7 +10,6 @@
 #include "screens/lobby/stage/robot_progress.h"
 #include "screens/lobby/ui_lobby.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
 namespace {
@@ -93,7 +92,6 @@ void Fragment_Stage::UpdateButton() const {
   chargeButton->Object().SetActive(hasBlocks);
   chargeButton->SetPrice(std::to_string(record.HaveStageBlockCount));
   chargeArr->SetActive(hasBlocks && record.TutorialIdx > lobby_tutorial::kCharge);
-  if (hasBlocks) StandBeside(*chargeArr, chargeButton->Object());
 }
 
 void Fragment_Stage::ShowBlockArriving(int stage, bool completesLevel) const {

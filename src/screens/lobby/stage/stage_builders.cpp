@@ -12,7 +12,6 @@
 #include "shell/kit/motion.h"
 #include "shell/kit/popup_frame.h"
 #include "shell/kit/scale_to_fit.h"
-#include "shell/tutorial/one_hint_at_a_time.h"
 #include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
@@ -170,8 +169,11 @@ void AddButtons(GameObject& controls, Fragment_Stage& stage) {
   // Above both buttons lie the level and the blocks that a charge fills.
   stage.enterBtn->Object().AddComponent<PointedFrom>().side = PointerSide::Right;
   stage.chargeButton->Object().AddComponent<PointedFrom>().side = PointerSide::Right;
-  stage.chargeArr = GameObject::Build("chargeArr", &controls, BuildPointerArrow);
-  stage.chargeArr->RequireComponent<HintArrow>().SetUrgency(HintUrgency::NextStep);
+  // Right of the charge button, pointing at it.
+  stage.chargeArr = AddRect(controls, "chargeArr", Placement::At(Anchor::kBottom, {202, 100}, {}));
+  stage.chargeArr->SetLocalRotation(-90);
+  AddBob(AddDecoration(*stage.chargeArr, "Arrow", Placement::Pinned(Anchor::kBottom, {}, {84, 98}), "arrow").Object(),
+         24, 700ms);
 
   UiParticleBurst& blocks = AddBurst(controls, "chargeParticle", place, block);
   blocks.startSize = 76;

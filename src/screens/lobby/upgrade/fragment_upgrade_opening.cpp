@@ -6,7 +6,6 @@
 #include "screens/lobby/upgrade/fragment_upgrade.h"
 #include "shell/atlas/atlas_manager.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/tutorial/one_hint_at_a_time.h"
 #include "shell/tutorial/pointer_arrow.h"
 #include "shell/widgets/top_hud.h"
 
@@ -17,6 +16,7 @@ constexpr int kPullsBeforeSkip = 13;
 constexpr float kPresentedSize = 100;
 constexpr float kChipSize = 96;
 constexpr float kCoinSize = 72;
+constexpr Vec2 kArrowOffset{0, 32};
 constexpr Seconds kLiftTime = 350ms;
 
 // Takes it out of the pile, which closes over its place.
@@ -204,8 +204,8 @@ void Fragment_Upgrade::ContinueTutorial(std::size_t capsulesOpened) {
 void Fragment_Upgrade::InviteAnotherPull() {
   ++TutorialStep();
   tutorialArrow_ = Templates::Instantiate("Arrow_Pointer", &pullBtn->Object());
-  tutorialArrow_->RequireComponent<HintArrow>().SetUrgency(HintUrgency::NextStep);
-  StandBeside(*tutorialArrow_, pullBtn->Object());
+  tutorialArrow_->SetLocalPosition(kArrowOffset);
+  AimPicture(*tutorialArrow_, pullBtn->Object());
 }
 
 }  // namespace scrapline

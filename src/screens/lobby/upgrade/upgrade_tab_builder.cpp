@@ -145,7 +145,7 @@ void AddMachine(GameObject& room, Fragment_Upgrade& fragment) {
 void AddButtons(GameObject& room, Fragment_Upgrade& fragment) {
   fragment.pullBtn = AddPriceButton(room, "pullBtn", kLeverPlace, Tone::Green);
   fragment.pullBtn->GetDefaultButton()->pressedActionEnable = true;
-  // Above it lies the explanation, which the tutorial points at next.
+  // Just above it lies the explanation, which an arrow from above would lie on and seem to point at.
   fragment.pullBtn->Object().AddComponent<PointedFrom>().side = PointerSide::Right;
 
   GameObject& skip = AddTextButton(room, "skipBtn", kSkipPlace, Tone::Orange, "Popup/Gacha_Skip", "icon_skip").Object();
