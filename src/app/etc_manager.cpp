@@ -82,14 +82,12 @@ Task<> EtcManager::SaveGameDataAsync() {
   if (isSaving_ || !HasRecord()) co_return;
   isSaving_ = true;
   try {
-    if (!GameRoot::UDS().Save(false)) {
-      // Saving is off, or this frame has saved already: the next frame tries again, rather than a minute later.
-      isSaving_ = false;
-      co_return;
+    // Refused while saving is off or when this frame has saved already: the round then starts again, as after a save.
+    if (GameRoot::UDS().Save(false)) {
+      // The store outlives the workers, and drops an image that a later write has overtaken.
+      SaveFileStore& store = Device::Current().GetSaveFile();
+      co_await RunOnWorker([&store, image = store.TakeImage()] { store.WriteImage(image); });
     }
-    // The store outlives the workers, and drops an image that a later write has overtaken.
-    SaveFileStore& store = Device::Current().GetSaveFile();
-    co_await RunOnWorker([&store, image = store.TakeImage()] { store.WriteImage(image); });
   } catch (const std::exception& error) {
     LogError("[EtcManager] 게임 데이터 비동기 저장 중 오류 발생: {}", error.what());
     SaveGameDataSync();

@@ -48,15 +48,16 @@ TEST_F(Housekeeping, SavesEveryMinuteOfRealTimeAndOnGoingToTheBackground) {
   }
 }
 
-// As while a cloud copy is being restored: the save comes when saving is allowed again, not a minute later.
-TEST_F(Housekeeping, AMinutesSaveThatIsRefusedIsMadeAsSoonAsItIsAllowed) {
+// As while a cloud copy is being restored: a refused save counts as the minute's, and the next comes a minute later.
+TEST_F(Housekeeping, AMinutesSaveThatIsRefusedWaitsForTheNextMinute) {
   LaunchIntoLobby();
   GameRoot::UDS().AutoSaveEnable(false);
   Record().Chapter = 1;
   RunFor(61s);
-  EXPECT_EQ(SavedChapter(), 0);
   GameRoot::UDS().AutoSaveEnable(true);
-  RunFor(0.1s);
+  RunFor(1s);
+  EXPECT_EQ(SavedChapter(), 0);
+  RunFor(60s);
   EXPECT_EQ(SavedChapter(), 1);
 }
 

@@ -36,6 +36,7 @@ class PlayerData : public GameTest {
     SkipTime(90s);
     eventLines.clear();
     const E_ClearType cleared = Player().ClearGame(wins);
+    Player().ReportClear(wins);
     StepFrames(6);
     return cleared;
   }

@@ -73,8 +73,12 @@ class UserDataSystem {
   int GetStagePoint();
   // Pays the entry, counts the try and saves.
   void EnterGame(E_GameMode mode, int stage, bool isFree);
-  // Reports the live run's result. A win earns blocks; progress moves only once they are charged.
+  // Records the live run's result: a win earns blocks; progress moves only once they are charged. The result is
+  // reported by ReportClear.
   E_ClearType ClearGame(bool isWin);
+  // Reports the live run's result, with its tries and the seconds since its entry, and saves them to the cache alone.
+  // Nothing between the two calls may move the progress.
+  void ReportClear(bool isWin);
   // Trades 20 charged blocks for the next level. After the table's last level, progress stays on it.
   void CheckStageComplete();
   bool IsClearStage(bool isWin);

@@ -63,14 +63,18 @@ void UserDataSystem::EnterGame(E_GameMode mode, int stage, bool isFree) {
 }
 
 E_ClearType UserDataSystem::ClearGame(bool isWin) {
-  const GameRecord& record = GetGameRecord(GameRoot::Instance()->currGameMode);
   const StageData* stage = StageOfRun();
   if (!stage) return E_ClearType::None;
-
-  const E_ClearType cleared = isWin ? ClearedByWin(record, *stage) : E_ClearType::None;
   if (isWin) GetUD().HaveStageBlockCount += Const::STAGE_BLOCK_COUNT;
+  return isWin ? ClearedByWin(GetGameRecord(GameRoot::Instance()->currGameMode), *stage) : E_ClearType::None;
+}
+
+void UserDataSystem::ReportClear(bool isWin) {
+  const GameRecord& record = GetGameRecord(GameRoot::Instance()->currGameMode);
+  const StageData* stage = StageOfRun();
+  if (!stage) return;
+  const E_ClearType cleared = isWin ? ClearedByWin(record, *stage) : E_ClearType::None;
   Const::SendStageLog(cleared, GetChapter(), record.Stage, record.Level);
-  return cleared;
 }
 
 bool UserDataSystem::IsClearStage(bool isWin) {

@@ -208,11 +208,12 @@ Task<> GameManager::EndGame(bool isWin, bool isFromExit) {
   banner->Object().RequireComponent<ResultBanner>().SetResult(isWin);
   banner->SetOnWillCloseListener(WhileAlive(this, [this, isWin] { ShowResult(isWin); }));
   PutBannerAway();
+  ReportResult(isWin);
 }
 
-// The record, the blocks, the coins and the press charge still flying go into one save. The analytics of a lost run
-// save in the same frame, and the later of the two saves is then made at the frame's end. Neither a failed record nor a
-// failed save (a full disk, which the housekeeping tells the player of) keeps the banner and the result from following.
+// The record, the blocks, the coins and the press charge still flying go into one save, as the run ends, so that the
+// app may be ended at any moment after. Neither a failed record nor a failed save (a full disk, which the housekeeping
+// tells the player of) keeps the banner and the result from following.
 void GameManager::PayResult(bool isWin) {
   const float wavesSurvived = static_cast<float>(std::max(currentWave_ - 1, 0));
   const float progress = isWin ? 1 : wavesSurvived / static_cast<float>(Balancing::GetMaxWave());
@@ -225,6 +226,14 @@ void GameManager::PayResult(bool isWin) {
   userData.AddItem(E_ItemType::Coin_A, reward_);
   ui->PayPressChargeInFlight();
   Guarded("saving a run's result", [&] { userData.Save(true); });
+}
+
+// Once the banner shows: the seconds reported run up to it, the fall of a lost run included. The report pays nothing,
+// and is lost with a game ended before it.
+void GameManager::ReportResult(bool isWin) {
+  UserDataSystem& userData = GameRoot::UDS();
+  Guarded("reporting a run's result", [&] { userData.ReportClear(isWin); });
+  Guarded("saving a run's report", [&] { userData.Save(true); });
 }
 
 // The whole plant falls into the furnace, but for the claws, which hang from above.

@@ -51,7 +51,8 @@ class GameManager : public Component, public RunState {
   bool IsWon() const { return isWon_; }
   bool IsSpawning() const { return isSpawning_; }
   // Only the first call counts. The result and its coins are recorded and saved at once; the banner and the result
-  // popup only show them, so that the app may be ended at any moment after.
+  // popup only show them, so that the app may be ended at any moment after. The result is reported once the banner
+  // shows.
   Task<> EndGame(bool isWin, bool isFromExit);
 
   // --- The scene
@@ -164,6 +165,7 @@ class GameManager : public Component, public RunState {
   bool IsBeltClear();
   void Collapse();
   void PayResult(bool isWin);
+  void ReportResult(bool isWin);
   Task<> ShowResult(bool isWin);
 
   // The weight that it found when it started no wave, if it weighed.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/rules/balancing.h"
+#include "core/time_system.h"
 #include "gameplay/gears/gear_root.h"
 #include "support/run_test.h"
 
@@ -57,8 +58,24 @@ TEST_F(EndingTest, ASaveThatFailsAtTheEndStillLeadsToTheResult) {
 
   const FakeResultSummary& result = AwaitResult();
   EXPECT_EQ(Coins(), before + result.reward);
-  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("a run's result")));
+  EXPECT_THAT(std::exchange(log.errors, {}),
+              ElementsAre(HasSubstr("saving a run's result"), HasSubstr("saving a run's report")));
   std::filesystem::remove_all(file);
+}
+
+// The run is paid as it ends, but reported only once its banner shows, with the seconds of the fall.
+TEST_F(EndingTest, ALossIsReportedOnceItsBannerShows) {
+  StartEmptyRun();
+  Record().LevelStartDate = Record().StageStartDate = TimeSystem::GetCurTime();
+  StepFor(10s);
+  Run().EndGame(false, false);
+  StepFor(1s);
+  EXPECT_THAT(events, testing::Not(testing::Contains("m_lv_fail")));
+  EXPECT_EQ(Record().TotalLevelClearSecond, 0);
+
+  StepUntil([] { return Popups().IsShowDialog(ResultBanner::kPopupKey); });
+  EXPECT_THAT(eventLines, testing::Contains(HasSubstr("m_lv_fail types=1 chapter=0 stage=0 lv=0 time=11 ")));
+  EXPECT_EQ(Record().TotalLevelClearSecond, 11);
 }
 
 TEST_F(EndingTest, AnExitBehindTheTransitionIsFinalAndPaysNothing) {

@@ -26,6 +26,7 @@ class StageTabTest : public LobbySceneTest {
 TEST_F(StageTabTest, BlocksFillThePartOneByOneBehindTheBlocker) {
   SetProgress(0, 1, 0);
   Record().HaveStageBlockCount = 20;
+  Player().SaveWithoutFail();
   OpenLobby();
   EXPECT_FALSE(CanTap("enterBtn"));
 
@@ -43,7 +44,8 @@ TEST_F(StageTabTest, BlocksFillThePartOneByOneBehindTheBlocker) {
   EXPECT_THAT(PopupNames(), IsEmpty());
   EXPECT_TRUE(CanTap("enterBtn"));
   Restart();
-  EXPECT_THAT(Progress(), ElementsAre(0, 1, 1)) << "the charge is saved as it ends";
+  EXPECT_THAT(Progress(), ElementsAre(0, 1, 0)) << "a charge without rewards waits for the next save";
+  EXPECT_EQ(Record().HaveStageBlockCount, 20);
 }
 
 TEST_F(StageTabTest, TwoWinsAcrossAChapterPayOnceAndBringTheNextRobot) {
@@ -80,7 +82,7 @@ TEST_F(StageTabTest, RewardsWhoseSaveFailsAreStillShownAndLockNothing) {
     const FailingWrites fullDisk(device.Folder());
     Charge();
   }
-  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("saving a charge and its rewards")));
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("saving a stage's rewards")));
   EXPECT_THAT(PopupNames(), testing::Contains("PopupReward"));
   EXPECT_EQ(Count(E_ItemType::Coin_B), RewardData::RewardDataMap[1001].amount);
   EXPECT_FALSE(Lobby().preventTouch->ActiveSelf());

@@ -145,14 +145,16 @@ Task<> Fragment_Stage::OnLastChargeParticle() {
   }
 }
 
-// Saved with the charge, even one that only reached a level, so that what the robot shows is what the next start has.
+// Only a charge that brings rewards saves. Any other leaves its blocks and levels to the next save: until then a start
+// finds the blocks waiting again, and nothing is lost.
 void Fragment_Stage::GrantStageRewards() const {
   // Taken off the record first, so that a failure halfway pays none of them twice.
   const std::vector<int> rewards = std::exchange(Record().StageClearRewards, {});
+  if (rewards.empty()) return;
   for (const int reward : rewards) Guarded("a stage's reward", [reward] { GameRoot::UDS().AddItem(reward); });
   // A failed save still shows them, and leaves the lobby free: they are the player's, and the next save tries again.
-  Guarded("saving a charge and its rewards", [] { GameRoot::UDS().SaveWithoutFail(); });
-  if (!rewards.empty()) PopupManager::Instance()->ShowRewardPopup(rewards, {});
+  Guarded("saving a stage's rewards", [] { GameRoot::UDS().SaveWithoutFail(); });
+  PopupManager::Instance()->ShowRewardPopup(rewards, {});
 }
 
 void Fragment_Stage::OfferWelcomePack() const {
