@@ -129,7 +129,9 @@ TEST_F(StartUp, ASaveThatCannotBeWrittenDoesNotKeepANewPlayerOut) {
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("save.bak")));
 }
 
-// The first start of the version that the update prompt named pays the reward it showed: once, whatever the moment of
+bool ShowsReward() { return PopupManager::Instance()->IsShowDialog("PopupReward"); }
+
+// The first lobby of the version that the update prompt named pays the reward it showed: once, whatever the moment of
 // a kill, and not again for a cloud copy from before. A save that fails keeps nothing, so the next start pays.
 TEST_F(StartUp, TheUpdateRewardIsPaidOnceByTheVersionThePromptNamed) {
   LaunchIntoLobby();
@@ -141,7 +143,7 @@ TEST_F(StartUp, TheUpdateRewardIsPaidOnceByTheVersionThePromptNamed) {
   };
   const auto startsWithReward = [this] {
     Launch();
-    return RunUntilScene(kLobbyScene) && PopupManager::Instance()->IsShowDialog("PopupReward");
+    return RunUntilScene(kLobbyScene) && RunUntil(ShowsReward);
   };
 
   Device::Current().GetPreferences().SetString("target_update_version", "99.0");
@@ -166,12 +168,39 @@ TEST_F(StartUp, TheUpdateRewardIsPaidOnceByTheVersionThePromptNamed) {
   std::filesystem::remove(folder.Path() / "save.bak");
   std::filesystem::create_directory(folder.Path() / "save.bak");
   ASSERT_TRUE(RunUntilScene(kLobbyScene));
-  EXPECT_TRUE(PopupManager::Instance()->IsShowDialog("PopupReward"));
+  EXPECT_TRUE(RunUntil(ShowsReward));
   EXPECT_FALSE(log.TakeErrors().empty());
   std::filesystem::remove(folder.Path() / "save.bak");
   ASSERT_TRUE(startsWithReward()) << "the failed save kept nothing";
   EXPECT_EQ(held(), before + reward.amount * 2);
   EXPECT_FALSE(startsWithReward());
+}
+
+// It would cover the belt of the first run, so a player still in the first game is paid in the lobby after it. A kill
+// in that game loses nothing, and one at the popup pays nothing twice.
+TEST_F(StartUp, APlayerInTheFirstGameIsGivenTheUpdateRewardInTheLobby) {
+  Launch();
+  Device::Current().GetPreferences().SetString("target_update_version", "1.0.0");
+  for (int start = 0; start < 2; ++start) {
+    if (start > 0) Launch();
+    ASSERT_TRUE(RunUntil(IsInGameScene));
+    RunFor(2s);
+    EXPECT_FALSE(ShowsReward());
+    EXPECT_EQ(Record().UpdateRewardVersion, "");
+  }
+  const RewardData reward = RewardData::RewardDataMap[Const::UPDATE_REWARD_IDX];
+  const BigNumber before = GameRoot::UDS().GetItemCount(reward.type);
+
+  for (int start = 0; start < 2; ++start) {
+    if (start > 0) {
+      Launch();
+      ASSERT_TRUE(RunUntil(IsInGameScene));
+    }
+    Scene::Current().Load(kLobbyScene);
+    ASSERT_TRUE(RunUntilScene(kLobbyScene));
+    EXPECT_EQ(RunUntil(ShowsReward), start == 0);
+    EXPECT_EQ(GameRoot::UDS().GetItemCount(reward.type), before + reward.amount);
+  }
 }
 
 TEST_F(StartUp, LittleMemoryHalvesTheResolutionButStillFillsTheWindow) {

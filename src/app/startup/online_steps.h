@@ -14,8 +14,9 @@ Task<> FetchRemoteConfig();
 void StartSocialNetwork();
 Task<> WaitForSocialNetwork();
 
-// The first start of the version that the update prompt asked for pays the reward that the prompt showed, once.
-void PayUpdateReward();
+// The first lobby of the version that the update prompt asked for pays the reward that the prompt showed, once, and
+// shows it.
+void PayUpdateRewardInLobby();
 
 // When the store has a newer version, says so and waits for the player: for good, if the update is forced.
 Task<> CheckForUpdate();

@@ -21,13 +21,6 @@ constexpr Seconds kSlowSpawnTime = 10s;
 
 int PressesLeft() { return GameRoot::UDS().GetGearItemCount(E_GearType::PressMachine); }
 
-// Out of the full count that the charge and the recharge fill to. Cards can give more than that, and a count above
-// it stands alone rather than read as "8/5".
-std::string PressCountText(int presses) {
-  if (presses > Const::PRESS_CHARGE_MAX_CNT) return Format("{0}", presses);
-  return Format("{0}/{1}", presses, Const::PRESS_CHARGE_MAX_CNT);
-}
-
 }  // namespace
 
 void PressMachineButton::Start() {
@@ -38,7 +31,8 @@ void PressMachineButton::Start() {
 }
 
 void PressMachineButton::UpdateUI() {
-  leftPressCountText->SetText(PressCountText(PressesLeft()));
+  // Out of the five that the charge and the recharge fill to; cards can give more, which reads as "8/5".
+  leftPressCountText->SetText(Format("{0}/{1}", PressesLeft(), Const::PRESS_CHARGE_MAX_CNT));
   btn->SetInteractable(PressesLeft() > 0 || ChargePressPopup::RechargesLeftToday() > 0);
   UpdateChargeProgress();
 }

@@ -205,15 +205,14 @@ TEST_F(HudTest, PressPointsStillFlyingWhenTheRunEndsArePaidAtOnce) {
   EXPECT_EQ(Record().PressChargePoint, 1900) << "a reused burst pays on arrival again";
 }
 
-TEST_F(HudTest, PressesFromACardAboveTheFullCountAreCountedPlainly) {
+TEST_F(HudTest, PressesFromACardAboveTheFullCountAreStillCountedOutOfFive) {
   SetPresses(4);
   StartEmptyRun();
   const auto card = std::ranges::find(SkillData::SkillDataList, E_SkillType::PressMachine_Add, &SkillData::skill_type);
   Run().AddSkill(card->index);
   StepFor(100ms);
   EXPECT_EQ(Presses(), 7);
-  EXPECT_TRUE(Shows("7"));
-  EXPECT_FALSE(Shows("7/5"));
+  EXPECT_TRUE(Shows("7/5"));
 
   SetPresses(5);
   StepFor(1100ms);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "screens/lobby/ability/ability_builders.h"
+#include "screens/lobby/ability/ability_card_gacha_popup.h"
 #include "screens/lobby/ability/card_facts.h"
 #include "screens/lobby/ability/tab_fragment_ability_gacha.h"
 #include "screens/lobby/ability/tab_fragment_ability_list.h"
@@ -37,13 +38,10 @@ class AbilityTest : public ShellTest {
 };
 
 TEST_F(AbilityTest, ANewPlayerIsGivenTenCardsAndLedToThem) {
-  const TabFragment_AbilityGacha& machine = OpenTab();
+  OpenTab();
   EXPECT_EQ(Player().GetItemCount(E_ItemType::Coin_B), 50);
   EXPECT_EQ(GameObject::Find("Arrow_Pointer")->Parent()->Name(), "gachaTenBtn");
   TapAndWait("gachaTenBtn");
-  EXPECT_THAT(PopupNames(), ElementsAre()) << "the machine turns before it shows the cards";
-  EXPECT_EQ(machine.machineAnimator->CurrentState(), TabFragment_AbilityGacha::kDrawState);
-  StepFor(TabFragment_AbilityGacha::kDrawTime);
   EXPECT_THAT(PopupNames(), ElementsAre("PopupGacha"));
   EXPECT_FALSE(GameObject::Find(kCloseButtonTag)) << "the cards are still being turned";
   TapAndWait("OnClickSkip");
@@ -56,6 +54,25 @@ TEST_F(AbilityTest, ANewPlayerIsGivenTenCardsAndLedToThem) {
   Restart();
   EXPECT_EQ(Player().GetRecordCount(E_RecordCountKeys::AbilityCardGacha), 10);
   EXPECT_FALSE(Record().AbilityCardList.empty());
+}
+
+// The second is started while the first waits for its popup; each pays at once and shows its own cards.
+TEST_F(AbilityTest, TwoDrawsStartedTogetherAreBothPaidAndShown) {
+  Record().AbilityCardList = {{AbilityCardData::AbilityCardDataList[0].index, 1, 0}};
+  Player().AddItem(E_ItemType::Coin_B, 5 + 50);
+  TabFragment_AbilityGacha& machine = OpenTab();
+  machine.OnClickGacha(1);
+  machine.OnClickGacha(10);
+  EXPECT_EQ(Player().GetItemCount(E_ItemType::Coin_B), 0);
+  EXPECT_EQ(Player().GetRecordCount(E_RecordCountKeys::AbilityCardGacha), 11);
+  StepFor(100ms);
+  ASSERT_THAT(PopupNames(), ElementsAre("PopupGacha", "PopupGacha"));
+  const auto shown = [](std::size_t popup) {
+    const auto& results = Popups().Popups()[popup].GetPopup().GetComponent<AbilityCardGachaPopup>()->resultList;
+    return std::ranges::count_if(results, [](const auto& result) { return result->Object().ActiveSelf(); });
+  };
+  EXPECT_EQ(shown(0), 1);
+  EXPECT_EQ(shown(1), 10);
 }
 
 TEST_F(AbilityTest, EachBonusIsPaidOnceHoweverFastItIsClaimed) {
@@ -78,7 +95,6 @@ TEST_F(AbilityTest, ADrawOrABonusWhoseSaveFailsIsStillShown) {
   {
     const FailingWrites fullDisk(device.Folder());
     TapAndWait("gachaOneBtn");
-    StepFor(TabFragment_AbilityGacha::kDrawTime);
     EXPECT_THAT(PopupNames(), ElementsAre("PopupGacha"));
     machine.OnClickGetBonusReward();
     StepFor(500ms);

@@ -14,32 +14,18 @@ namespace {
 // They lie at the foot, where the arrow that points at them has room above.
 constexpr float kSubTabsHeight = 116;
 
-Animator& AddCardMachine(GameObject& page) {
+void AddCardMachine(GameObject& page) {
   GameObject& machine = AddRect(page, "Machine", Placement::Centered({0, 180}, {580, 600}));
   machine.SetLocalScale(0.9F);
   AddRays(machine, {0, 40}, 1000, palette::kViolet.WithAlpha(0.3F));
   const SpriteRef leverPicture = FindSprite("Atlas_Lobby", "card_machine_lever");
   const Placement hinge{.pivot = leverPicture->pivot, .position = {286, -36}, .sizeDelta = leverPicture->size};
   GameObject& lever = AddIcon(machine, "Lever", hinge, leverPicture).Object();
-  GameObject& body = AddIcon(machine, "Body", Placement::Fill(), FindSprite("Atlas_Lobby", "card_machine")).Object();
+  AddIcon(machine, "Body", Placement::Fill(), FindSprite("Atlas_Lobby", "card_machine"));
 
-  auto& animator = machine.AddComponent<Animator>(Timing::Real);
-  animator.defaultState = "Idle";
-  animator.State("Idle", 3s).Rotation(lever, {{0.6F, 0}, {0.72F, -32}, {1, 0, Ease::OutElastic}}).Loop();
-  // The lever is pulled right down, and the machine rattles while its reels turn.
-  animator.State(TabFragment_AbilityGacha::kDrawState, TabFragment_AbilityGacha::kDrawTime)
-      .Rotation(lever, {{0, 0}, {0.18F, -60, Ease::InQuad}, {0.7F, -60}, {1, 0, Ease::OutElastic}})
-      .Scale(body, {{0, 1},
-                    {0.2F, 0.95F},
-                    {0.3F, 1.04F},
-                    {0.42F, 0.98F},
-                    {0.54F, 1.03F},
-                    {0.66F, 0.99F},
-                    {0.8F, 1.02F},
-                    {1, 1, Ease::OutBack}})
-      .Rotation(body, {{0.2F, 0}, {0.3F, 1.5F}, {0.42F, -1.5F}, {0.54F, 1.2F}, {0.66F, -1.2F}, {0.8F, 0.6F}, {1, 0}})
-      .Then("Idle");
-  return animator;
+  auto& idle = machine.AddComponent<Animator>(Timing::Real);
+  idle.defaultState = "Idle";
+  idle.State("Idle", 3s).Rotation(lever, {{0.6F, 0}, {0.72F, -32}, {1, 0, Ease::OutElastic}}).Loop();
 }
 
 void AddBonusRow(GameObject& page, TabFragment_AbilityGacha& gacha) {
@@ -60,7 +46,7 @@ void AddBonusRow(GameObject& page, TabFragment_AbilityGacha& gacha) {
 void BuildMachinePage(GameObject& page, Fragment_Ability& fragment) {
   auto& gacha = page.AddComponent<TabFragment_AbilityGacha>();
   gacha.parentFragment = fragment;
-  gacha.machineAnimator = AddCardMachine(page);
+  AddCardMachine(page);
   AddBonusRow(page, gacha);
   gacha.gachaOneBtn = AddPriceButton(page, "gachaOneBtn", Placement::Centered({-170, -340}, {316, 136}), Tone::Green);
   gacha.gachaTenBtn = AddPriceButton(page, "gachaTenBtn", Placement::Centered({170, -340}, {316, 136}), Tone::Violet);

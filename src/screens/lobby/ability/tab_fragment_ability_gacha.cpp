@@ -7,9 +7,7 @@
 #include "core/rules/balancing.h"
 #include "engine/localisation/localisation.h"
 #include "engine/scene/templates.h"
-#include "engine/tasks/waits.h"
 #include "screens/lobby/ability/card_draw.h"
-#include "screens/lobby/ui_lobby.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/tutorial/pointer_arrow.h"
@@ -87,22 +85,12 @@ Task<> TabFragment_AbilityGacha::OnClickGacha(int count) {
 
   std::vector<DrawnCard> cards;
   while (std::ssize(cards) < count) cards.push_back(GrantCard(Balancing::GetAbilityCardGacha()));
-  // Before the machine turns, so that a game ended meanwhile keeps the cards that it has paid for. A failed save (a
+  // Before the popup opens, so that a game ended meanwhile keeps the cards that it has paid for. A failed save (a
   // full disk, which the housekeeping tells of) still shows them: they are in the record, and the next save tries
   // again.
   Guarded("saving a card draw", [] { GameRoot::UDS().Save(true); });
-  co_await TurnTheMachine();
   co_await ShowDrawnCards(std::move(cards), WhileAlive(this, [this] { AfterDraw(); }));
   Const::SendLog("m_gacha", {{"multiple", std::to_string(count)}, {"left", std::to_string(Funds().ToInt64())}}, true);
-}
-
-// The cards are already the player's; the lobby takes no touch meanwhile, so that no second draw starts under it.
-Task<> TabFragment_AbilityGacha::TurnTheMachine() const {
-  if (UI_Lobby* lobby = UI_Lobby::Find()) lobby->SetPreventTouch(true);
-  machineAnimator->Play(kDrawState);
-  SoundManager::Instance()->PlaySfx("sfx_menu_slotmachine");
-  co_await DelayReal(kDrawTime);
-  if (UI_Lobby* lobby = UI_Lobby::Find()) lobby->SetPreventTouch(false);
 }
 
 void TabFragment_AbilityGacha::AfterDraw() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/animator.h"
 #include "engine/ui/slider.h"
 #include "screens/lobby/ability/fragment_ability.h"
 #include "shell/widgets/icon_item.h"
@@ -12,10 +11,6 @@ namespace scrapline {
 // A player without a card is given the price of ten, and led by an arrow to the draw and then to the collection.
 class TabFragment_AbilityGacha : public Component {
  public:
-  // The machine's animation of a draw, which plays out before the cards are shown.
-  static constexpr const char* kDrawState = "Draw";
-  static constexpr Seconds kDrawTime = 900ms;
-
   Task<> OnClickGacha(int count);
   // Does nothing unless a bonus is due.
   Task<> OnClickGetBonusReward();
@@ -28,14 +23,12 @@ class TabFragment_AbilityGacha : public Component {
   Handle<Icon_Item> bonusReward;
   Handle<Text> bonusRewardCountText;
   Handle<Slider> bonusRewardProgress;
-  Handle<Animator> machineAnimator;
 
  private:
   void Start() override;
   void OnEnable() override { UpdateUI(); }
   void OnDisable() override { HideArrow(); }
 
-  Task<> TurnTheMachine() const;
   void StartFirstDraw();
   void AfterDraw();
   void PointAt(GameObject& button) const;

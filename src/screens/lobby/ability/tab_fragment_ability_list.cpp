@@ -86,9 +86,10 @@ std::vector<const AbilityCardData*> TabFragment_AbilityList::GetSortedDataList()
   return cards;
 }
 
-// The back key closes it, as it closes the same detail opened from a card's icon.
+// Unlike the same detail opened from a card's icon, the back key leaves this one open.
 Task<> TabFragment_AbilityList::OnClickCard(const AbilityCardData* card) {
-  const auto popup = co_await PopupManager::Instance()->Add<AbilityCardPopup>("PopupAbilityView", E_PopupType::Default);
+  const auto popup =
+      co_await PopupManager::Instance()->Add<AbilityCardPopup>("PopupAbilityView", E_PopupType::DoNotClose);
   popup->SetData(*card);
 }
 
