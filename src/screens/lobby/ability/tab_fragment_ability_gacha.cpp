@@ -9,7 +9,6 @@
 #include "engine/scene/templates.h"
 #include "screens/lobby/ability/card_draw.h"
 #include "shell/popups/popup_manager.h"
-#include "shell/sound/sound_manager.h"
 #include "shell/tutorial/pointer_arrow.h"
 
 namespace scrapline {
