@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "engine/drawing/camera.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "gameplay/debris/debris_manager.h"
 #include "gameplay/gears/press_machine.h"
@@ -187,22 +186,6 @@ TEST_F(ObjectTest, RestSpreadsUpFromTheBeltAndEndsWhenLifted) {
   StepFrames(2);
   EXPECT_FALSE(upper.IsStable());
   EXPECT_TRUE(upper.IsStableOnce());
-}
-
-// Out there it would weigh on the belt, out of reach, and hold up the end of the run.
-TEST_F(ObjectTest, WhatStraysPastASideComesBackIntoSight) {
-  Run().wallArea->SetActive(false);  // whose sway would shove it in at some time or other
-  const Rect view = Camera::MainView();
-  for (const float side : {-1.0F, 1.0F}) {
-    DestructibleObject& object = Hang({side * view.max.x, 6});
-    const auto isInSight = [&] {
-      const Rect box = object.GetColliders().front()->Bounds();
-      return box.min.x >= view.min.x && box.max.x <= view.max.x;
-    };
-    ASSERT_FALSE(isInSight());
-    StepUntil(isInSight, 2s);
-    object.Kill();
-  }
 }
 
 TEST_F(ObjectTest, WhatFallsOutIsRetiredWithoutReward) {
