@@ -137,11 +137,7 @@ const DestObjData& DestructibleObject::GetObjData() const {
 }
 
 void DestructibleObject::FixedUpdate() {
-  if (Object().Position().y < kFallOutY) {
-    Object().SetActive(false);
-    return;
-  }
-  ComeBackIntoView();
+  if (Object().Position().y < kFallOutY) Object().SetActive(false);
 }
 
 void DestructibleObject::OnDisable() {

@@ -121,7 +121,6 @@ class DestructibleObject : public UnitRoot {
   void ListenForContacts();
   void OnContactBegan(const Contact& contact);
   void OnContactEnded();
-  void ComeBackIntoView();
 
   void InitializeDragAndDrop();
   void ResetDragging();

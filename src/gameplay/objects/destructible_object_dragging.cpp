@@ -124,7 +124,7 @@ Vec2 DestructibleObject::ClampPositionToBounds(Vec2 target) const {
 
 // The box around it if it stood at the target.
 Rect DestructibleObject::GetCombinedBounds(Vec2 target) const {
-  thread_local Polygon corners;  // kept: every object that strays asks in every step
+  thread_local Polygon corners;  // kept: a dragged object asks in every frame
   corners.clear();
   ForEachCollider([](const Collider& collider) {
     if (!collider.Enabled()) return;

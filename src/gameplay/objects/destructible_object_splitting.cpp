@@ -1,7 +1,4 @@
 // Falling apart where cuts have gone through.
-#include <algorithm>
-#include <cmath>
-
 #include "base/log.h"
 #include "engine/destructible/destructible_collider.h"
 #include "engine/destructible/destructible_mass.h"
@@ -79,27 +76,19 @@ void DestructibleObject::OnSplitEndCallback(const std::vector<Handle<Destructibl
   isSplitting_ = false;
 }
 
-// The pieces, this one too, share out by their pixels all that the whole had: its health, the health lost toward its
-// next chunk, and the pixels that cuts took. A split leaves each piece as worn and as bitten as the whole was, so
-// cutting a thing apart never mends it: were each piece made whole, every chip off a boss would heal the rest.
+// Every piece, this one too, starts afresh at full health for its share of the pixels.
 void DestructibleObject::ShareHealth(const std::vector<Handle<DestructibleSprite>>& pieces) {
   int totalCount = 0;
   for (const auto& sprite : pieces) totalCount += sprite->AlphaCount();
   if (totalCount < 1) return;
 
-  const BigNumber wholeMaxHp = maxHp_;
-  const BigNumber wholeLeftHp = leftHp_;
-  const BigNumber towardNextChunk = std::max(lastCoinDropHp_ - leftHp_, BigNumber(0));
-  const float wholeReferenceCount = static_cast<float>(std::max(d2dSprite_->referenceAlphaCount, totalCount));
+  const BigNumber wholeHp = maxHp_;
   for (const auto& sprite : pieces) {
     auto* const piece = sprite->Object().GetComponent<DestructibleObject>();
     if (!piece) continue;
     const float share = static_cast<float>(sprite->AlphaCount()) / static_cast<float>(totalCount);
-    piece->maxHp_ = wholeMaxHp * share;
-    piece->leftHp_ = wholeLeftHp * share;
-    piece->lastCoinDropHp_ = piece->leftHp_ + towardNextChunk * share;
-    sprite->referenceAlphaCount =
-        std::max(sprite->AlphaCount(), static_cast<int>(std::lround(wholeReferenceCount * share)));
+    piece->leftHp_ = piece->maxHp_ = wholeHp * share;
+    sprite->referenceAlphaCount = sprite->AlphaCount();
     if (piece == this) continue;
     try {
       SetupSplitPiece(*piece);
@@ -124,13 +113,14 @@ void DestructibleObject::SetupSplitPiece(DestructibleObject& piece) const {
   piece.isStable_ = isStable_;
   piece.isStableOnce_ = isStableOnce_;
   piece.coinDropThreshold_ = coinDropThreshold_;
+  // Its chunks count down from its own full health; this object keeps its mark.
+  piece.lastCoinDropHp_ = piece.leftHp_;
   piece.isPiece_ = true;
 
   // Not the swollen scale of an object that is being pressed.
   object.SetLocalScale(originalScale_);
   piece.InitializeDragAndDrop();
-  // A piece keeps the whole's share of its pixels, so one cut down too far to split again gets no splitter.
-  if (piece.d2dSprite_->AlphaRatio() > kSplitFloor) piece.SetSplittable(isSplittable_);
+  piece.SetSplittable(isSplittable_);
 }
 
 }  // namespace scrapline

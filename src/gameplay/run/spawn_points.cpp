@@ -26,16 +26,6 @@ struct SpawnZone {
     }
     return std::nullopt;
   }
-
-  // Two objects dropped into one another never come apart: each of their pieces pushes the other's a different way.
-  // So when the zone is crowded, a random point of it is raised until it is clear, and that object falls a little
-  // longer.
-  Vec2 RaisedPoint(Vec2 point) const {
-    for (int step = 0; step < kMostRaises && !IsPositionClear(point, clearance); ++step) point.y += clearance;
-    return point;
-  }
-
-  static constexpr int kMostRaises = 12;
 };
 
 constexpr SpawnZone kScrapZone{.area = {{-4, 14}, {4, 16}}, .clearance = 1, .tries = 50};
@@ -50,13 +40,13 @@ bool IsPositionClear(Vec2 position, float checkRadius) {
 Vec2 FindNonOverlappingPosition() {
   if (const auto point = kScrapZone.FindClearPoint()) return *point;
   LogWarning("GameManager: 겹치지 않는 위치를 찾지 못했습니다. 기본 위치를 사용합니다.");
-  return kScrapZone.RaisedPoint(kScrapZone.RandomPoint());
+  return kScrapZone.RandomPoint();
 }
 
 Vec2 FindNonOverlappingPositionForLastObject() {
   if (const auto point = kBossZone.FindClearPoint()) return *point;
   LogWarning("GameManager: 마지막 오브젝트를 위한 겹치지 않는 위치를 찾지 못했습니다. 기본 위치를 사용합니다.");
-  return kBossZone.RaisedPoint(kBossZone.area.Center());
+  return kBossZone.area.Center();
 }
 
 DestructibleObject& DropAt(GameObject& pooled, Vec2 position, const DestObjData& look) {

@@ -12,7 +12,7 @@ struct DestObjData;
 // No object lies within the radius.
 bool IsPositionClear(Vec2 position, float checkRadius);
 
-// When their tries find no clear point, these two warn and answer with the nearest clear one above the zone.
+// When their tries find no clear point, these two warn and answer with one that may be taken.
 Vec2 FindNonOverlappingPosition();
 Vec2 FindNonOverlappingPositionForLastObject();
 

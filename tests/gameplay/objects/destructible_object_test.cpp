@@ -1,4 +1,5 @@
-#include "engine/drawing/camera.h"
+#include <cmath>
+
 #include "engine/drawing/sprite_renderer.h"
 #include "gameplay/debris/debris_manager.h"
 #include "gameplay/gears/press_machine.h"
@@ -111,7 +112,7 @@ TEST_F(ObjectTest, AnObjectThatIsCutAwayAltogetherDiesAndPays) {
   EXPECT_EQ(Chunks().size(), 4U);
 }
 
-TEST_F(ObjectTest, OnlyASplittableObjectFallsApartAndItsPiecesShareItsWear) {
+TEST_F(ObjectTest, OnlyASplittableObjectFallsApartAndItsPiecesShareItsHealth) {
   Record().IsFirstPressMachine = false;
   const auto slice = [](DestructibleObject& object) {
     const Affine across = StampMatrix(object.Object().Position() + Vec2{0.3F, 0}, {0.3F, 20});
@@ -123,19 +124,18 @@ TEST_F(ObjectTest, OnlyASplittableObjectFallsApartAndItsPiecesShareItsWear) {
   Hurt(boss, 0.1F);
   slice(boss);
   ASSERT_EQ(Run().GetDestructibleObjectList().size(), 1U);
-  const float bitten = PixelsOf(boss).AlphaRatio();
-  ASSERT_LT(bitten, 1);
+  ASSERT_LT(PixelsOf(boss).AlphaRatio(), 1);
 
   boss.SetSplittable(true);
   StepFor(300ms);
   ASSERT_EQ(Run().GetDestructibleObjectList().size(), 2U);
   DestructibleObject& piece = *Run().GetDestructibleObjectList()[1];
-  // Falling apart mends nothing: both keep the tenth that was lost and the bite, each by its pixels.
-  EXPECT_NEAR(((boss.GetLeftHp() + piece.GetLeftHp()) / wholeHp).ToDouble(), 0.9, 1e-5);
+  // Each starts whole at its share of the whole's full health: the tenth lost before and the cut are gone.
+  EXPECT_NEAR(((boss.GetMaxHp() + piece.GetMaxHp()) / wholeHp).ToDouble(), 1, 1e-5);
   EXPECT_NEAR((piece.GetLeftHp() / boss.GetLeftHp()).ToDouble(), piece.GetMass() / boss.GetMass(), 1e-3);
   for (const DestructibleObject* part : {&boss, &piece}) {
-    EXPECT_NEAR(part->GetHpRatio(), 0.9, 1e-5);
-    EXPECT_NEAR(PixelsOf(*part).AlphaRatio(), bitten, 1e-3);
+    EXPECT_EQ(part->GetHpRatio(), 1);
+    EXPECT_EQ(PixelsOf(*part).AlphaRatio(), 1);
   }
   EXPECT_EQ(piece.GetCoinDropThreshold(), boss.GetCoinDropThreshold());
 
@@ -146,23 +146,32 @@ TEST_F(ObjectTest, OnlyASplittableObjectFallsApartAndItsPiecesShareItsWear) {
   EXPECT_NE(&Drop(kMidAir), &piece);
 }
 
-// A whole halfway to its first chunk throws four more as it is worn away; falling apart first changes that in neither
-// direction: the pieces neither start counting afresh nor lose the way the whole had gone toward its next chunk.
-TEST_F(ObjectTest, ThePiecesOfASplitPayTheChunksThatTheWholeHadLeft) {
+// The piece counts its chunks from its own full health, by the whole's fifth; the object keeps its mark, which still
+// stands at the whole's full health, so its next hit throws the chunks that its lost share would have.
+TEST_F(ObjectTest, AfterASplitThePieceCountsItsChunksAfreshAndTheObjectKeepsItsMark) {
   DestructibleObject& boss = Hang({0, 7}, kBoss);
+  const BigNumber wholeHp = boss.GetMaxHp();
   Hurt(boss, 0.1F);
   const Affine across = StampMatrix(boss.Object().Position() + Vec2{0.3F, 0}, {0.3F, 20});
   PixelsOf(boss).Stamp(StampShape::Circle(0.5F), across);
   boss.SetSplittable(true);
   StepFor(300ms);
-  const auto parts = Run().GetDestructibleObjectList();
-  ASSERT_EQ(parts.size(), 2U);
+  ASSERT_EQ(Run().GetDestructibleObjectList().size(), 2U);
+  DestructibleObject& piece = *Run().GetDestructibleObjectList()[1];
   EXPECT_TRUE(Chunks().empty());
+  EXPECT_EQ(piece.GetLastCoinDropHp(), piece.GetMaxHp());
+  EXPECT_EQ(boss.GetLastCoinDropHp(), wholeHp);
 
-  for (const auto& part : parts) {
-    while (part->IsInPlay()) Hurt(*part, 0.03F);
-  }
-  EXPECT_EQ(Chunks().size(), 4U);
+  const auto chunksOfWearingAway = [](DestructibleObject& part) {
+    const std::size_t before = Chunks().size();
+    while (part.IsInPlay()) Hurt(part, 0.01F);
+    return Chunks().size() - before;
+  };
+  const double pieceFifths = (piece.GetMaxHp() / piece.GetCoinDropThreshold()).ToDouble();
+  ASSERT_GT(pieceFifths - std::floor(pieceFifths), 1e-3) << pieceFifths << " is too near a whole number to count on";
+  ASSERT_GE(pieceFifths, 1);
+  EXPECT_EQ(chunksOfWearingAway(piece), static_cast<std::size_t>(pieceFifths));
+  EXPECT_EQ(chunksOfWearingAway(boss), 4U);
 }
 
 TEST_F(ObjectTest, RestSpreadsUpFromTheBeltAndEndsWhenLifted) {
@@ -177,22 +186,6 @@ TEST_F(ObjectTest, RestSpreadsUpFromTheBeltAndEndsWhenLifted) {
   StepFrames(2);
   EXPECT_FALSE(upper.IsStable());
   EXPECT_TRUE(upper.IsStableOnce());
-}
-
-// Out there it would weigh on the belt, out of reach, and hold up the end of the run.
-TEST_F(ObjectTest, WhatStraysPastASideComesBackIntoSight) {
-  Run().wallArea->SetActive(false);  // whose sway would shove it in at some time or other
-  const Rect view = Camera::MainView();
-  for (const float side : {-1.0F, 1.0F}) {
-    DestructibleObject& object = Hang({side * view.max.x, 6});
-    const auto isInSight = [&] {
-      const Rect box = object.GetColliders().front()->Bounds();
-      return box.min.x >= view.min.x && box.max.x <= view.max.x;
-    };
-    ASSERT_FALSE(isInSight());
-    StepUntil(isInSight, 2s);
-    object.Kill();
-  }
 }
 
 TEST_F(ObjectTest, WhatFallsOutIsRetiredWithoutReward) {

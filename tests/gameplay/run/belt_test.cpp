@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/rules/balancing.h"
+#include "engine/drawing/camera.h"
 #include "support/run_test.h"
 
 namespace scrapline {
@@ -32,6 +35,26 @@ TEST_F(BeltTest, BothHalvesCarryTowardTheMiddleAndFasterWithTheCard) {
   EXPECT_NEAR(SpeedOf(left), 1, 0.05);
   TakeCard(E_SkillType::Conveyor_Speed_Up);
   EXPECT_NEAR(SpeedOf(right), -Balancing::GetConveyorBeltSpeed(), 0.05);
+}
+
+// Their inner faces stand a unit and a half beyond the sides of the view, and sway a unit to either side.
+TEST_F(BeltTest, TheWallsStandBeyondTheSidesOfTheViewAndSway) {
+  const Rect view = Camera::MainView();
+  const auto wall = [](std::string_view name) {
+    return Run().wallArea->FindChild(name)->RequireComponent<Collider>().Bounds();
+  };
+  float least = 0;
+  float most = 0;
+  for (int look = 0; look < 70; ++look) {  // longer than a sway there and back
+    const float sway = Run().wallArea->LocalPosition().x;
+    least = std::min(least, sway);
+    most = std::max(most, sway);
+    ASSERT_NEAR(wall("LeftWall").max.x, view.min.x - 1.5F + sway, 0.05F);
+    ASSERT_NEAR(wall("RightWall").min.x, view.max.x + 1.5F + sway, 0.05F);
+    StepFor(100ms);
+  }
+  EXPECT_NEAR(least, -1, 0.05F);
+  EXPECT_NEAR(most, 1, 0.05F);
 }
 
 TEST_F(BeltTest, OnlyWhatHasLandedWeighsAndItRidesDownWithThePlatform) {
