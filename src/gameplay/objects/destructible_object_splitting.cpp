@@ -52,8 +52,7 @@ Task<> DestructibleObject::CheckSplitPeriodically() {
 
 void DestructibleObject::CheckAndTrySplit() {
   if (!isSplittable_ || isSplitting_ || !d2dSplitter_ || d2dSprite_->AlphaRatio() <= kSplitFloor) return;
-  // A piece that came off in the claw's grip would stay up there with it.
-  if (rb_->IsSimulated()) TrySplitWithTimeoutAsync();
+  TrySplitWithTimeoutAsync();
 }
 
 Task<> DestructibleObject::TrySplitWithTimeoutAsync() {
@@ -106,6 +105,11 @@ void DestructibleObject::SetupSplitPiece(DestructibleObject& piece) const {
   piece.d2dMass_ = object.RequireComponent<DestructibleMass>();
   piece.rb_ = object.RequireComponent<RigidBody>();
   piece.ListenForContacts();
+  // A piece that comes off what the claw or the UFO holds out of the simulation falls on its own.
+  if (rb_) {
+    piece.rb_->material = physicMaterial;
+    piece.rb_->SetSimulated(true);
+  }
 
   piece.objData_ = objData_;
   piece.initialMass_ = initialMass_;

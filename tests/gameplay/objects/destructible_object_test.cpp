@@ -174,6 +174,24 @@ TEST_F(ObjectTest, AfterASplitThePieceCountsItsChunksAfreshAndTheObjectKeepsItsM
   EXPECT_EQ(chunksOfWearingAway(boss), 4U);
 }
 
+// The claw and the UFO take what they hold out of the simulation: it still falls apart, and its piece drops.
+TEST_F(ObjectTest, WhatIsHeldOutOfTheSimulationSplitsAndItsPieceFalls) {
+  DestructibleObject& boss = Drop({0, 7}, kBoss);
+  boss.GetRigidbody()->SetSimulated(false);
+  const Affine across = StampMatrix(boss.Object().Position() + Vec2{0.3F, 0}, {0.3F, 20});
+  PixelsOf(boss).Stamp(StampShape::Circle(0.5F), across);
+  boss.SetSplittable(true);
+  StepFor(300ms);
+  ASSERT_EQ(Run().GetDestructibleObjectList().size(), 2U);
+  DestructibleObject& piece = *Run().GetDestructibleObjectList()[1];
+  EXPECT_FALSE(boss.GetRigidbody()->IsSimulated());
+  ASSERT_TRUE(piece.GetRigidbody()->IsSimulated());
+  const float heightAtSplit = piece.Object().Position().y;
+  StepFor(500ms);
+  EXPECT_LT(piece.Object().Position().y, heightAtSplit - 0.5F);
+  EXPECT_NEAR(boss.Object().Position().y, 7, 1e-3);
+}
+
 TEST_F(ObjectTest, RestSpreadsUpFromTheBeltAndEndsWhenLifted) {
   DestructibleObject& lower = Drop({-3, 3.6F});
   DestructibleObject& upper = Drop({-3, 6.5F});
