@@ -52,7 +52,7 @@ class OpenFile {
       if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
       if (count < 0 && errno != EINTR) Fail("read", path_);
       if (bytes.size() > maxBytes) {
-        throw UnfitFile(fmt::format("{} holds more than {} bytes", path_.string(), maxBytes));
+        throw UnfitFile(fmt::format("cannot read {}: it holds more than {} bytes", path_.string(), maxBytes));
       }
     }
     return bytes;
