@@ -15,7 +15,10 @@ constexpr std::size_t kSecretBytes = 32;
 // Far more than any number of sign-ins takes.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
-void Forget(std::string_view reason) { LogWarning("The stored sign-ins cannot be read and are forgotten: {}", reason); }
+// The file that could not be read is named in `failure`.
+void Forget(const std::exception& failure) {
+  LogWarning("The stored sign-ins cannot be read and are forgotten: {}", failure.what());
+}
 
 }  // namespace
 
@@ -24,12 +27,12 @@ CredentialStore::CredentialStore(const std::string& folder)
   try {
     Read();
   } catch (const std::system_error& failure) {
-    Forget(failure.what());
+    Forget(failure);
   } catch (const UnfitFile& failure) {
-    Forget(failure.what());
+    Forget(failure);
   } catch (const std::exception&) {
     // The reason is left out: a parser's complaint can quote a token.
-    Forget(file_ + " is damaged");
+    LogWarning("The stored sign-ins in {} cannot be read and are forgotten", file_);
   }
 }
 

@@ -43,7 +43,7 @@ class FullScreenAds {
   // withdrawn first.
   virtual void Show(const std::string& unitId) = 0;
   // Takes back a show of the unit whose ad has not come on screen: it never does, and no event of that show follows.
-  // False when there is none, since the ad has been displayed or has failed to be, and its events follow.
+  // False when there is none: the ad has come on screen or failed to, and its events follow.
   virtual bool Withdraw(const std::string& unitId) = 0;
 
   AdEvent loaded;
