@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,7 @@ class AnalyticsSinks : public testing::Test {
   }
 
   std::vector<std::string> Received(const char* file) {
-    const std::string text = ReadFileIfExists(device.Folder() / file).value_or("");
+    const std::string text = ReadFileIfExists(device.Folder() / file, kMaxReadBytes).value_or("");
     std::vector<std::string> events;
     for (const std::string_view line : Split(text, '\n')) {
       if (line.empty()) continue;
@@ -59,6 +60,13 @@ TEST_F(AnalyticsSinks, FilesStayBounded) {
   const std::string file = device.Folder() / VhFirebaseProp::kFile;
   EXPECT_LE(std::filesystem::file_size(file), EventFile::kMaxBytes);
   EXPECT_LE(std::filesystem::file_size(file + ".old"), EventFile::kMaxBytes);
+}
+
+// A pipe that nobody reads would hold the game up for good.
+TEST_F(AnalyticsSinks, NothingIsWrittenToWhatIsNoPlainFile) {
+  const std::string file = device.Folder() / VhFirebaseProp::kFile;
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_THAT([&] { Send("lost"); }, testing::ThrowsMessage<UnfitFile>(testing::HasSubstr(file)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct ScriptedAds final : AdNetwork {
     void Load(const std::string& unitId) override { loads.push_back(unitId); }
     bool IsReady(const std::string& unitId) const override { return ready.contains(unitId); }
     void Show(const std::string& unitId) override { shows.push_back(unitId); }
+    bool Withdraw(const std::string&) override { return true; }
 
     std::vector<std::string> loads;
     std::vector<std::string> shows;

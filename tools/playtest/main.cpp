@@ -63,7 +63,7 @@ Vec2 SizeFrom(const std::string& text) {
 std::string ReadArgumentFile(const std::string& path) {
   try {
     return ReadFile(path);
-  } catch (const std::system_error& error) {
+  } catch (const std::runtime_error& error) {
     throw UsageError(error.what());
   }
 }

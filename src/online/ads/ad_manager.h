@@ -80,7 +80,7 @@ class AdManager final : public Singleton<AdManager> {
 
   // ad_manager_rewarded.cpp
   Task<> CheckRewardAdReady();
-  Task<> CheckRewardAdShown();
+  Task<> CheckRewardAdShown(std::string unitId);
   void OnRewardedAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
   void OnRewardedAdFailedEvent(const std::string& adUnitId, const AdError& errorInfo);
   void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const AdError& errorInfo);

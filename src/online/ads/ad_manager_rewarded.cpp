@@ -56,7 +56,7 @@ Task<> AdManager::CheckRewardAdReady() {
       LogInfo("[AdManager] Ad readiness completed and time valid, starting ad display - ID: {}", unitId);
       rewarded_.MarkShown(unitId);
       AdsOfType(AdType::Rewarded).Show(unitId);
-      watchdog_ = CheckRewardAdShown();
+      watchdog_ = CheckRewardAdShown(unitId);
       co_return;
     }
     LogInfo("[AdManager] Ad not ready yet, scheduled to load and display after - ID: {}", unitId);
@@ -70,10 +70,12 @@ Task<> AdManager::CheckRewardAdReady() {
   }
 }
 
-Task<> AdManager::CheckRewardAdShown() {
+// The ad is taken back before the answer, since it would pay nothing if it came on screen after it. One that is too
+// late for that has come on screen or failed to, and its own events answer.
+Task<> AdManager::CheckRewardAdShown(std::string unitId) {
   LogInfo("[AdManager] Waiting for the ad to come on screen");
   co_await DelayReal(kWatchdogPatience);
-  if (isRewardAdShowing_) co_return;
+  if (isRewardAdShowing_ || !AdsOfType(AdType::Rewarded).Withdraw(unitId)) co_return;
   LogInfo("[AdManager] Ad not shown after 20 seconds, triggering failure callback");
   AfterWatchRewardAd(false);
 }

@@ -1,6 +1,7 @@
 #include "platform/device/credential_store.h"
 
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "base/log.h"
 #include "platform/device/crypto.h"
@@ -8,13 +9,27 @@
 #include "platform/device/parse_json.h"
 
 namespace scrapline {
+namespace {
 
 constexpr std::size_t kSecretBytes = 32;
+// Far more than any number of sign-ins takes.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
+// The file that could not be read is named in `failure`.
+void Forget(const std::exception& failure) {
+  LogWarning("The stored sign-ins cannot be read and are forgotten: {}", failure.what());
+}
+
+}  // namespace
 
 CredentialStore::CredentialStore(const std::string& folder)
     : file_(folder + "/credentials.dat"), secretFile_(folder + "/credentials.key") {
   try {
     Read();
+  } catch (const std::system_error& failure) {
+    Forget(failure);
+  } catch (const UnfitFile& failure) {
+    Forget(failure);
   } catch (const std::exception&) {
     // The reason is left out: a parser's complaint can quote a token.
     LogWarning("The stored sign-ins in {} cannot be read and are forgotten", file_);
@@ -38,8 +53,8 @@ void CredentialStore::Delete(std::string_view key) {
 }
 
 void CredentialStore::Read() {
-  secret_ = ReadFileIfExists(secretFile_).value_or("");
-  if (const auto sealed = ReadFileIfExists(file_)) {
+  secret_ = ReadFileIfExists(secretFile_, kMaxFileBytes).value_or("");
+  if (const auto sealed = ReadFileIfExists(file_, kMaxFileBytes)) {
     values_ = ParseJsonObject(Unseal(*sealed, secret_).value()).get<Values>();
   }
 }

@@ -52,7 +52,7 @@ class OpenFile {
       if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
       if (count < 0 && errno != EINTR) Fail("read", path_);
       if (bytes.size() > maxBytes) {
-        throw FileTooLarge(fmt::format("{} holds more than {} bytes", path_.string(), maxBytes));
+        throw UnfitFile(fmt::format("cannot read {}: it holds more than {} bytes", path_.string(), maxBytes));
       }
     }
     return bytes;
@@ -82,36 +82,57 @@ void SyncFolderOf(const fs::path& path) {
   OpenFile(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder).Sync();
 }
 
+// What `status` holds is no plain file: a folder fails as it would when read, anything else is unfit.
+[[noreturn]] void RefuseKind(const struct stat& status, std::string_view verb, const fs::path& path) {
+  if (S_ISDIR(status.st_mode)) {
+    errno = EISDIR;
+    Fail(verb, path);
+  }
+  const char* kind = S_ISFIFO(status.st_mode)                             ? "a pipe"
+                     : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
+                     : S_ISSOCK(status.st_mode)                           ? "a socket"
+                                                                          : "something else";
+  throw UnfitFile(fmt::format("cannot {} {}: it is {}, not a plain file", verb, path.string(), kind));
+}
+
+// Opening never waits: a pipe or a device is refused by its status first. Even so the open does not block, since
+// what stands at the path may change between the two steps, and what was opened is checked once more. Returns what
+// `open` does when there is nothing to open.
+int OpenPlainFile(const fs::path& path, int flags, std::string_view verb, SymbolicLinks links) {
+  struct stat status {};
+  if ((links == SymbolicLinks::Follow ? stat(path.c_str(), &status) : lstat(path.c_str(), &status)) == 0) {
+    if (S_ISLNK(status.st_mode)) {
+      errno = ELOOP;
+      Fail(verb, path);
+    }
+    if (!S_ISREG(status.st_mode)) RefuseKind(status, verb, path);
+  } else if (errno != ENOENT && errno != ENOTDIR) {
+    Fail(verb, path);
+  }
+  const int nofollow = links == SymbolicLinks::Refuse ? O_NOFOLLOW : 0;
+  const int descriptor = open(path.c_str(), flags | nofollow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kUserOnly);
+  if (descriptor < 0) return descriptor;
+  const bool isKnown = fstat(descriptor, &status) == 0;
+  const int error = errno;
+  if (isKnown && S_ISREG(status.st_mode)) return descriptor;
+  close(descriptor);
+  errno = error;
+  if (!isKnown) Fail(verb, path);
+  RefuseKind(status, verb, path);
+}
+
 }  // namespace
 
-std::string ReadFile(const fs::path& path) {
-  return OpenFile(open(path.c_str(), O_RDONLY | O_CLOEXEC), path).ReadAll();
-}
-
-std::optional<std::string> ReadFileIfExists(const fs::path& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  return OpenFile(descriptor, path).ReadAll();
-}
-
-std::optional<std::string> ReadSharedFileIfExists(const fs::path& path) {
-  // Without O_NONBLOCK, opening a pipe would wait for a writer.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  OpenFile file(descriptor, path);
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0) Fail("read", path);
-  if (!S_ISREG(status.st_mode)) {
-    errno = EINVAL;
-    Fail("read what is not a plain file,", path);
-  }
-  return file.ReadAll();
-}
-
-std::optional<std::string> ReadFileIfExists(const fs::path& path, std::size_t maxBytes) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+std::optional<std::string> ReadFileIfExists(const fs::path& path, std::size_t maxBytes, SymbolicLinks links) {
+  const int descriptor = OpenPlainFile(path, O_RDONLY, "read", links);
   if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   return OpenFile(descriptor, path).ReadAll(maxBytes);
+}
+
+std::string ReadFile(const fs::path& path, std::size_t maxBytes) {
+  if (auto bytes = ReadFileIfExists(path, maxBytes)) return std::move(*bytes);
+  errno = ENOENT;
+  Fail("read", path);
 }
 
 namespace {
@@ -173,7 +194,8 @@ int RemoveAbandonedTemporaryFiles(const fs::path& folder, FolderDepth depth, std
 }
 
 void AppendToFile(const fs::path& path, std::string_view bytes) {
-  OpenFile(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kUserOnly), path).WriteAll(bytes);
+  OpenFile(OpenPlainFile(path, O_WRONLY | O_CREAT | O_APPEND, "append to", SymbolicLinks::Follow), path)
+      .WriteAll(bytes);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -11,22 +11,29 @@
 
 namespace scrapline {
 
-// What a bounded read throws for a file that holds more than it may. Not a `std::system_error`: the file could be
-// read, and what it holds is wrong.
-class FileTooLarge : public std::runtime_error {
+// What a read throws for what it will not take in: a pipe, a device or anything else that is not a plain file, and
+// a file that holds more than the read allows. Not a `std::system_error`: what is there could be opened, and it is
+// wrong.
+class UnfitFile : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-std::string ReadFile(const std::filesystem::path& path);
-// Nothing when there is no such file; any other failure still throws.
-std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path);
-// The same for a file in a folder that others write too: a symbolic link is refused rather than followed (it could
-// lead anywhere on the disk), and so is anything but a plain file.
-std::optional<std::string> ReadSharedFileIfExists(const std::filesystem::path& path);
-// The same, for a file that must not be larger than `maxBytes`: it reads no further, and throws `FileTooLarge`. A
-// link to a device that never ends is such a file, and a pipe with no writer reads as empty instead of waiting.
-std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path, std::size_t maxBytes);
+// A symbolic link in a folder that others write too is refused rather than followed: it could lead anywhere on the
+// disk.
+enum class SymbolicLinks { Follow, Refuse };
+
+// No file that is read whole is larger, unless its reader allows less.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
+// How every file is read. Nothing when there is no such file. It waits for nothing: a pipe is refused before it is
+// opened, and so is a device, which a link can lead to. A folder, a loop of links, a link that is refused and a file
+// without read permission throw `std::system_error`; anything else that is not a plain file, and more than `maxBytes`,
+// throw `UnfitFile`. Every text names the file.
+std::optional<std::string> ReadFileIfExists(const std::filesystem::path& path, std::size_t maxBytes,
+                                            SymbolicLinks links = SymbolicLinks::Follow);
+// The same for a file that must be there.
+std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxReadBytes);
 
 // Replaces the file so that a crash, a power cut or a full disk leaves the old content or the new, never a mix.
 // Only the user can read the result. With `keepOldAs`, the replaced file is kept there too; the file itself is
@@ -41,7 +48,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 enum class FolderDepth { ThisOne, AndBelow };
 int RemoveAbandonedTemporaryFiles(const std::filesystem::path& folder, FolderDepth depth, std::chrono::seconds age);
 
-// Creates the file when it is missing. Not synced: for logs.
+// Creates the file when it is missing. Not synced: for logs. Like a read, it waits for nothing, and writes only to a
+// plain file.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // A new empty folder that is removed, with all in it, when this goes.

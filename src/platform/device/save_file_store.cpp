@@ -136,7 +136,7 @@ bool SaveFileStore::HasGoneBad() const {
   try {
     const auto old = ReadFileIfExists(file_, kMaxFileBytes);
     return old && !Unseal(*old, password_);
-  } catch (const FileTooLarge&) {
+  } catch (const UnfitFile&) {
     return true;
   }
 }

@@ -39,8 +39,12 @@ class FullScreenAds {
   // Answered by exactly one of `loaded` and `loadFailed`.
   virtual void Load(const std::string& unitId) = 0;
   virtual bool IsReady(const std::string& unitId) const = 0;
-  // Uses the loaded ad up. Answered by `displayFailed`, or by `displayed` and in the end `hidden`.
+  // Uses the loaded ad up. Answered by `displayFailed`, or by `displayed` and in the end `hidden`, unless it is
+  // withdrawn first.
   virtual void Show(const std::string& unitId) = 0;
+  // Takes back a show of the unit whose ad has not come on screen: it never does, and no event of that show follows.
+  // False when there is none: the ad has come on screen or failed to, and its events follow.
+  virtual bool Withdraw(const std::string& unitId) = 0;
 
   AdEvent loaded;
   AdFailureEvent loadFailed;

@@ -115,6 +115,41 @@ TEST_F(AdManagerTest, EachFailureTellsThePlayerAndPaysNothing) {
   EXPECT_EQ(Player().GetRecordCount(E_RecordCountKeys::AdWatchCount), 0);
 }
 
+// Once the watchdog has answered, the ad that it waited for is taken back: watched after that, it would pay nothing.
+// It may be late by itself, or wait behind an interstitial that the player leaves on screen.
+TEST_F(AdManagerTest, AnAdThatIsLateForTheWatchdogNeverComesOnScreen) {
+  Record().IsFirstGame = false;
+  EnterLobby();
+  Ads().ShowInterstitialAd();
+  Settle();
+  Request();
+  StepFor(21s);
+  EXPECT_THAT(answers, ElementsAre(false));
+  Press("adCloseBtn");
+  EXPECT_EQ(Alert(), Translate("AlertMsg/Msg_No_Ads"));
+  Press(kPositiveButtonTag);
+  StepFor(10s);
+  EXPECT_FALSE(AdIsUp());
+
+  SkipTime(301s);
+  EnterLobby();
+  Set("ad_display_delay=25");
+  Request();
+  StepFor(21s);
+  EXPECT_THAT(answers, ElementsAre(false, false));
+  Press(kPositiveButtonTag);
+  StepFor(10s);
+  EXPECT_FALSE(AdIsUp());
+  EXPECT_TRUE(Popups().IsEmpty());
+
+  Set("ad_display_delay=0");
+  Request();
+  StepFor(1s);
+  WatchToTheEnd();
+  EXPECT_THAT(answers, ElementsAre(false, false, true));
+  EXPECT_EQ(Player().GetRecordCount(E_RecordCountKeys::AdWatchCount), 1);
+}
+
 TEST_F(AdManagerTest, ClosingEarlyGivesNoAnswerAndTheGameNeverSeesTheBackKey) {
   EnterLobby();
   Press("watchBtn");

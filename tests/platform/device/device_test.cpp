@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <map>
 
 #include "platform/device/crypto.h"
@@ -127,6 +130,45 @@ TEST(Device, CredentialsAreKeptFromOtherEyes) {
   device->GetCredentials().Set("token", "again");
   device.Restart();
   EXPECT_EQ(device->GetCredentials().Get("token"), "again");
+}
+
+// Anything may stand where one of the player's files belongs. None of these holds the start up, and each counts as a
+// damaged file of its kind, named in the log: the preferences fall back, the sign-ins are forgotten, and the
+// settings refuse the start.
+TEST(Device, WhatIsNoPlainFileOfAFittingSizeIsADamagedOne) {
+  const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> hostile{
+      {"a pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+      {"a device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"too large", [](const auto& file) { WriteFileAtomically(file, "{}" + std::string(std::size_t{1} << 20, ' ')); }},
+  };
+  for (const auto& [kind, make] : hostile) {
+    SCOPED_TRACE(kind);
+    LogCapture log;
+    TestDevice device;
+    device->GetPreferences().SetInt("on", 0);
+    device->GetCredentials().Set("token", "open sesame");
+    for (const char* name : {"preferences.json", "credentials.key", "credentials.dat"}) {
+      SCOPED_TRACE(name);
+      const std::filesystem::path file = device.Folder() / name;
+      const std::string kept = ReadFile(file);
+      std::filesystem::remove(file);
+      make(file);
+      device.Restart();
+      EXPECT_EQ(device->GetPreferences().GetInt("on", 1), name == std::string_view("preferences.json") ? 1 : 0);
+      EXPECT_EQ(device->GetCredentials().Get("token"), name == std::string_view("preferences.json")
+                                                           ? std::optional<std::string>("open sesame")
+                                                           : std::nullopt);
+      ASSERT_EQ(log.warnings.size(), 1);
+      EXPECT_THAT(log.warnings[0], HasSubstr(file.string()));
+      log.warnings.clear();
+      std::filesystem::remove_all(file);
+      WriteFileAtomically(file, kept);
+    }
+    const TemporaryFolder folder;
+    make(folder.Path() / "settings.json");
+    EXPECT_THAT(FailureToStart(folder), HasSubstr((folder.Path() / "settings.json").string()));
+  }
 }
 
 TEST(Device, OnlyWebAndStoreLinksAreOpened) {

@@ -117,7 +117,7 @@ TEST_F(SaveFile, AFileWithoutEndIsBadContents) {
   }
   std::filesystem::remove(File("save.dat"));
   std::filesystem::create_symlink("/dev/zero", File("save.dat"));
-  EXPECT_THAT([&] { store.ReadRaw(); }, testing::Throws<FileTooLarge>());
+  EXPECT_THAT([&] { store.ReadRaw(); }, testing::Throws<UnfitFile>());
   Save(3);
   EXPECT_EQ(CoinsAfterRestart(), 3);
 }

@@ -54,7 +54,9 @@ class FolderConfig final : public RemoteConfig {
   bool TryFetch() {
     if (!context_.device.IsNetworkReachable() || context_.GetSettings().Bool("backend_read_fails")) return false;
     try {
-      fetched_ = TextsOf(ReadSharedFileIfExists(context_.BackendFolder() + "/remote_config.json").value_or("{}"));
+      fetched_ = TextsOf(
+          ReadFileIfExists(context_.BackendFolder() + "/remote_config.json", kMaxReadBytes, SymbolicLinks::Refuse)
+              .value_or("{}"));
       return true;
     } catch (const std::exception& failure) {
       LogWarning("The remote configuration cannot be read: {}", failure.what());

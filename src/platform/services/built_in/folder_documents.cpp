@@ -57,7 +57,7 @@ std::string FolderDocuments::FileFor(const DocumentPath& path, Access access) co
 void FolderDocuments::Read(const DocumentPath& path, Reply<DocumentSnapshot> reply) {
   context_.AnswerLater(std::move(reply), [this, path] {
     try {
-      return Parse(path, ReadSharedFileIfExists(FileFor(path, Access::Read)));
+      return Parse(path, ReadFileIfExists(FileFor(path, Access::Read), kMaxReadBytes, SymbolicLinks::Refuse));
     } catch (const std::exception& failure) {
       return Failure(path, failure);
     }
@@ -96,7 +96,7 @@ void FolderDocuments::Poll(const std::shared_ptr<Watch>& watch) {
   context_.queue.Post([this, watch] { Poll(watch); }, kPollInterval);
   std::optional<std::string> text;
   try {
-    text = ReadSharedFileIfExists(FileFor(watch->path, Access::Read));
+    text = ReadFileIfExists(FileFor(watch->path, Access::Read), kMaxReadBytes, SymbolicLinks::Refuse);
   } catch (const std::exception&) {
     return;  // a listener sits out the time in which the backend cannot be reached
   }

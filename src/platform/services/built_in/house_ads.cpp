@@ -38,18 +38,21 @@ class AdStage {
  public:
   explicit AdStage(ServiceContext& context) : context_(context) {}
 
-  void Present(HouseAd ad, std::function<void()> onDisplayed) {
-    line_.push_back({std::move(ad), std::move(onDisplayed)});
+  // `takeTurn` is asked as the ad's turn comes: false leaves it out.
+  void Present(HouseAd ad, std::function<bool()> takeTurn) {
+    line_.push_back({std::move(ad), std::move(takeTurn)});
     if (line_.size() == 1) ShowFirst();
   }
 
  private:
   struct Waiting {
     HouseAd ad;
-    std::function<void()> onDisplayed;
+    std::function<bool()> takeTurn;
   };
 
   void ShowFirst() {
+    while (!line_.empty() && !line_.front().takeTurn()) line_.pop_front();
+    if (line_.empty()) return;
     HouseAd ad = line_.front().ad;
     ad.serial = shown_++;
     ad.onClosed = [this] {
@@ -58,7 +61,6 @@ class AdStage {
       if (!line_.empty()) ShowFirst();
     };
     context_.screens->ShowAd(std::move(ad));
-    line_.front().onDisplayed();
   }
 
   ServiceContext& context_;
@@ -79,12 +81,15 @@ class HouseFullScreenAds final : public FullScreenAds {
 
   void Show(const std::string& unitId) override {
     if (const auto ad = ready_.extract(Checked(unitId))) {
+      ++coming_[unitId];
       const Seconds delay(context_.GetSettings().Number("ad_display_delay"));
       context_.queue.Post([this, info = ad.mapped()] { Display(info); }, delay);
     } else {
       context_.queue.Post([this, unitId] { displayFailed.Raise(unitId, {kNotLoaded, "The ad has not been loaded"}); });
     }
   }
+
+  bool Withdraw(const std::string& unitId) override { return TakeComing(Checked(unitId)); }
 
  private:
   void FinishLoad(const std::string& unitId) {
@@ -94,9 +99,18 @@ class HouseFullScreenAds final : public FullScreenAds {
     loaded.Raise(unitId, info);
   }
 
+  // Whether a show of the unit was still on its way to the screen; it no longer is.
+  bool TakeComing(const std::string& unitId) {
+    const auto found = coming_.find(unitId);
+    if (found == coming_.end()) return false;
+    if (--found->second == 0) coming_.erase(found);
+    return true;
+  }
+
   void Display(const AdInfo& info) {
     if (!context_.screens || context_.GetSettings().Bool("ad_display_fails")) {
-      return displayFailed.Raise(info.unitId, {kCannotDisplay, "The ad cannot be displayed"});
+      if (TakeComing(info.unitId)) displayFailed.Raise(info.unitId, {kCannotDisplay, "The ad cannot be displayed"});
+      return;
     }
     HouseAd ad{.isRewarded = isRewarded_, .countdown = isRewarded_ ? kRewardedCountdown : kInterstitialCountdown};
     ad.onCountedDown = [this, info] {
@@ -104,8 +118,10 @@ class HouseFullScreenAds final : public FullScreenAds {
     };
     ad.onClosed = [this, info] { RaiseLater(hidden, info); };
     stage_.Present(std::move(ad), [this, info] {
+      if (!TakeComing(info.unitId)) return false;
       RaiseLater(displayed, info);
       RaiseLater(revenuePaid, info);
+      return true;
     });
   }
 
@@ -117,6 +133,8 @@ class HouseFullScreenAds final : public FullScreenAds {
   AdStage& stage_;
   bool isRewarded_;
   std::map<std::string, AdInfo> ready_;
+  // How many shows of each unit are on their way to the screen.
+  std::map<std::string, int> coming_;
 };
 
 // There is room for one banner: that of the unit created last.

@@ -14,7 +14,7 @@ constexpr std::size_t kSecretBytes = 32;
 std::string SecretFile(const std::string& folder) { return folder + "/token_secret"; }
 
 std::optional<std::string> ReadSecret(const std::string& folder) {
-  auto secret = ReadSharedFileIfExists(SecretFile(folder));
+  auto secret = ReadFileIfExists(SecretFile(folder), kMaxReadBytes, SymbolicLinks::Refuse);
   return secret && secret->size() == kSecretBytes ? secret : std::nullopt;
 }
 
