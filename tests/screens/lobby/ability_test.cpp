@@ -40,13 +40,16 @@ class AbilityTest : public ShellTest {
 TEST_F(AbilityTest, ANewPlayerIsGivenTenCardsAndLedToThem) {
   OpenTab();
   EXPECT_EQ(Player().GetItemCount(E_ItemType::Coin_B), 50);
-  EXPECT_EQ(GameObject::Find("Arrow_Pointer")->Parent()->Name(), "gachaTenBtn");
+  const auto arrow = [] { return GameObject::Find("Arrow_Pointer"); };
+  EXPECT_EQ(arrow()->Parent()->Name(), "gachaTenBtn");
+  EXPECT_EQ(arrow()->LocalPosition(), (Vec2{0, 32}));
   TapAndWait("gachaTenBtn");
   EXPECT_THAT(PopupNames(), ElementsAre("PopupGacha"));
   EXPECT_FALSE(GameObject::Find(kCloseButtonTag)) << "the cards are still being turned";
   TapAndWait("OnClickSkip");
   TapAndWait(kCloseButtonTag);
-  EXPECT_EQ(GameObject::Find("Arrow_Pointer")->Parent()->Name(), "tabAbility");
+  EXPECT_EQ(arrow()->Parent()->Name(), "tabAbility");
+  EXPECT_EQ(arrow()->LocalPosition(), (Vec2{0, 32}));
   EXPECT_THAT(eventLines, Contains(HasSubstr("m_gacha multiple=10 left=0")));
 
   TapAndWait("gachaOneBtn");
