@@ -106,6 +106,30 @@ TEST_F(FolderBackendTest, NoDocumentIsReadThroughALinkNorWrittenThroughOne) {
   EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / (ann + ".json")));
 }
 
+// What another installation leaves in the place of the sign-in secret or a watched document is a damaged one, told
+// once.
+TEST_F(FolderBackendTest, WhatIsNoPlainFileIsADamagedSecretOrDocument) {
+  const std::filesystem::path folder = context.BackendFolder();
+  std::filesystem::create_directories(folder / "settings");
+  ASSERT_EQ(mkfifo((folder / "token_secret").c_str(), 0600), 0);
+  EXPECT_TRUE(SignIn({LoginPlatformType::Google, Token("Google", "ann")}));
+  ASSERT_EQ(log.warnings.size(), 1U);
+  EXPECT_NE(log.warnings[0].find("token_secret"), std::string::npos) << log.warnings[0];
+
+  const std::filesystem::path version = folder / "settings/version.json";
+  ASSERT_EQ(mkfifo(version.c_str(), 0600), 0);
+  std::vector<bool> failed;
+  backend->Documents().Listen({"settings", "version"},
+                              [&](const DocumentSnapshot& snapshot) { failed.push_back(snapshot.failed); });
+  for (int poll = 0; poll < 3; ++poll) context.queue.Advance(1s);
+  EXPECT_EQ(failed, std::vector<bool>{true});
+  EXPECT_EQ(log.warnings.size(), 2U);
+  std::filesystem::remove(version);
+  WriteFileAtomically(version, R"({"version": 1})");
+  for (int poll = 0; poll < 2; ++poll) context.queue.Advance(1s);
+  EXPECT_EQ(failed, (std::vector<bool>{true, false}));
+}
+
 // Two installations may share the folder: a young temporary file may be the other one's write under way.
 TEST_F(FolderBackendTest, AStartRemovesTheTemporaryFilesThatAreOldEnoughToBeAbandoned) {
   const std::filesystem::path folder = context.BackendFolder();

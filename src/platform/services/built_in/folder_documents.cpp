@@ -37,6 +37,7 @@ struct FolderDocuments::Watch {
   std::function<void(const DocumentSnapshot&)> listener;
   bool hasDelivered = false;
   std::optional<std::string> lastText;
+  std::string lastFailure;  // what stood in the document's place at the last poll, told once
 };
 
 std::string FolderDocuments::FileFor(const DocumentPath& path, Access access) const {
@@ -94,12 +95,23 @@ void FolderDocuments::Listen(const DocumentPath& path, std::function<void(const 
 
 void FolderDocuments::Poll(const std::shared_ptr<Watch>& watch) {
   context_.queue.Post([this, watch] { Poll(watch); }, kPollInterval);
-  std::optional<std::string> text;
+  std::string file;
   try {
-    text = ReadFileIfExists(FileFor(watch->path, Access::Read), kMaxReadBytes, SymbolicLinks::Refuse);
+    file = FileFor(watch->path, Access::Read);
   } catch (const std::exception&) {
     return;  // a listener sits out the time in which the backend cannot be reached
   }
+  std::optional<std::string> text;
+  try {
+    text = ReadFileIfExists(file, kMaxReadBytes, SymbolicLinks::Refuse);
+  } catch (const std::exception& failure) {
+    // A link, a pipe or an outsize file is a damaged document, told as one once, until something else stands there.
+    if (failure.what() == std::exchange(watch->lastFailure, failure.what())) return;
+    watch->hasDelivered = false;
+    watch->listener(Failure(watch->path, failure));
+    return;
+  }
+  watch->lastFailure.clear();
   if (std::exchange(watch->hasDelivered, true) && text == watch->lastText) return;
   watch->lastText = text;
   watch->listener(Parse(watch->path, text));

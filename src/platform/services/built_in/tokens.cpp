@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log.h"
 #include "platform/device/crypto.h"
 #include "platform/device/files.h"
 #include "platform/device/parse_json.h"
@@ -13,8 +14,14 @@ constexpr std::size_t kSecretBytes = 32;
 
 std::string SecretFile(const std::string& folder) { return folder + "/token_secret"; }
 
+// A secret that cannot be read, as a link, a pipe or an outsize file, is a damaged one: the next sign-in makes it anew.
 std::optional<std::string> ReadSecret(const std::string& folder) {
-  auto secret = ReadFileIfExists(SecretFile(folder), kMaxReadBytes, SymbolicLinks::Refuse);
+  std::optional<std::string> secret;
+  try {
+    secret = ReadFileIfExists(SecretFile(folder), kMaxReadBytes, SymbolicLinks::Refuse);
+  } catch (const std::exception& failure) {
+    LogWarning("The backend's sign-in secret is damaged, so its sign-ins no longer hold: {}", failure.what());
+  }
   return secret && secret->size() == kSecretBytes ? secret : std::nullopt;
 }
 
