@@ -177,7 +177,6 @@ void ResolveStages() {
 void ResolveStore() {
   EachRow(StoreData::StoreDataList, [](const StoreData& row, std::size_t position) {
     for (const int reward : row.reward_list) Resolve(row, position, "reward_list", RewardData::RewardDataMap, reward);
-    Resolve(row, position, "price_idx_crystal", PriceData::PriceDataMap, row.price_idx_crystal);
     Resolve(row, position, "price_idx", PriceData::PriceDataMap, row.price_idx);
     NeedBetween(row, position, "purchase_limit", row.purchase_limit, 0);
   });

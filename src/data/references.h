@@ -15,7 +15,7 @@
 //   StageData.stage, chapter       the stage and the chapter before it, which the player has passed through; and
 //                                  stage 0 of chapter 0 of the Stage mode, where a new player begins
 //   StoreData.reward_list          RewardData rows
-//   StoreData.price_idx(_crystal)  PriceData rows
+//   StoreData.price_idx            a PriceData row
 //
 // The values that cannot be: the screens pick a frame by a rarity, a reward below 1 or a price below 0 would give
 // nothing or take from the player, and a stage without levels, waves or weight, or an object without health, has

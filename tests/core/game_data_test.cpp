@@ -129,7 +129,7 @@ TEST_F(ShippedData, IsRefusedWithoutARowThatAnotherRowNames) {
          const Without gone(PriceData::PriceDataList, StoreData::StoreDataList[0].price_idx);
          ResolveReferences();
        },
-       R"(sheet StoreData, row 1, column "price_idx_crystal": PriceData has no row 1)"},
+       R"(sheet StoreData, row 1, column "price_idx": PriceData has no row 1)"},
   };
   for (const auto& [drop, line] : cases) {
     EXPECT_THAT(drop, testing::ThrowsMessage<std::invalid_argument>(line));
