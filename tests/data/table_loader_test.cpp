@@ -130,6 +130,15 @@ TEST_F(Loading, AValueFailureEmptiesOnlyItsTable) {
   EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::invalid_argument>(StartsWith(
                                          R"(sheet PriceData, row 3, column "price:int": Parse Faield => ten)")));
   log.TakeErrors();
+  // An earlier table emptied as well, whose emptiness is not what refuses the document: both cells are named.
+  set("Config", "index", 1, "one")(document["jsonObject"]);
+  UseDocument(document.dump());
+  EXPECT_THAT([this] { LoadAll(); },
+              ThrowsMessage<std::invalid_argument>(
+                  AllOf(StartsWith(R"(sheet Config, row 1, column "index:int": Parse Faield => one)"),
+                        HasSubstr(R"(; sheet PriceData, row 3, column "price:int": Parse Faield => ten)"),
+                        HasSubstr(R"(; with those tables left empty, sheet StoreData, row 1, column "price_idx")"))));
+  log.TakeErrors();
   UseSheet("Config", R"({"i:int": [""]})");
   LoadAll();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("sheet Config, row"), HasSubstr("Parse Faield => ")));
