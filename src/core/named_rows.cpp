@@ -8,7 +8,10 @@
 
 #include "core/const.h"
 #include "core/player/user_data.h"
+#include "data/references.h"
 #include "data/tables.h"
+#include "engine/assets/asset_store.h"
+#include "engine/localisation/localisation.h"
 
 namespace scrapline {
 namespace {
@@ -34,6 +37,15 @@ void ResolveNamedRows() {
     Need(SkillSelectData::SkillSelectDataMap, choice, "a card of the first game's level-ups");
   }
   Need(AbilityCardData::AbilityCardDataMap, UserData::kFirstCardPulls, "a scripted draw of a new player's cards");
+
+  // The card draw's tab, the welcome pack and the update prompt show these rewards; only the prompt's cannot be tapped.
+  AssetStore& art = AssetStore::Get();
+  Localisation& text = Localisation::Get();
+  for (const int reward : Const::GACHA_BONUS_REWARD_LIST) ResolveRewardItem(art, text, reward);
+  for (const auto& day : Const::WELCOME_PACK_REWARDS) {
+    for (const int reward : day) ResolveRewardItem(art, text, reward);
+  }
+  ResolveRewardItem(art, text, Const::UPDATE_REWARD_IDX, false);
 }
 
 }  // namespace scrapline

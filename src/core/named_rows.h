@@ -8,7 +8,8 @@
 
 namespace scrapline {
 
-// Throws std::invalid_argument for the first such row that is not there, naming its sheet and what needs it.
+// Throws std::invalid_argument for the first such row that is not there, naming its sheet and what needs it. Then,
+// as data/references.h, for the first of those rewards whose item the screens could not show.
 void ResolveNamedRows();
 
 }  // namespace scrapline

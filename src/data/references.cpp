@@ -177,7 +177,6 @@ void ResolveStages() {
 void ResolveStore() {
   EachRow(StoreData::StoreDataList, [](const StoreData& row, std::size_t position) {
     for (const int reward : row.reward_list) Resolve(row, position, "reward_list", RewardData::RewardDataMap, reward);
-    Resolve(row, position, "price_idx_crystal", PriceData::PriceDataMap, row.price_idx_crystal);
     Resolve(row, position, "price_idx", PriceData::PriceDataMap, row.price_idx);
     NeedBetween(row, position, "purchase_limit", row.purchase_limit, 0);
   });
@@ -191,11 +190,10 @@ void ResolveRewards() {
   });
 }
 
-// The screens and the run ask an atlas for the picture's name with "(Clone)" after it first.
+// The screens and the run ask an atlas for the picture's name with "(Clone)" after it first. The atlas is there.
 template <class Row>
 void NeedPicture(AssetStore& art, const Row& /*row*/, std::size_t position, std::string_view column,
                  std::string_view atlas, const std::string& picture) {
-  if (!art.HasAtlas(atlas)) Refuse(Row::kSheetName, position, column, fmt::format("there is no atlas {}", atlas));
   const AtlasRef held = art.LoadAtlas(atlas);
   if (!held->Find(picture + "(Clone)") && !held->Find(picture)) {
     Refuse(Row::kSheetName, position, column, fmt::format("{} has no picture {}", atlas, picture));
@@ -220,7 +218,17 @@ void ResolveCatalogueKeys(AssetStore& art, Localisation& text) {
     NeedPicture(art, look, position, "sprite_key", look.atlas_key, look.sprite_key);
     if (!look.debris_key.empty()) {
       NeedPicture(art, look, position, "debris_key", DestObjData::kCommonAtlas, look.debris_key);
+    } else {
+      for (int dust = 1; dust <= DestObjData::kDustsPerGroup; ++dust) {
+        NeedPicture(art, look, position, "group", look.atlas_key, fmt::format("Dust_{}_{}", look.group, dust));
+      }
     }
+  });
+  EachRow(StageData::StageDataList, [&](const StageData& stage, std::size_t position) {
+    if (stage.mode != E_GameMode::Stage) return;
+    // The lobby names the robot's part that the stage builds.
+    NeedText(text, stage, position, "stage", fmt::format("Desc/Stage_{}_{}", stage.chapter, stage.stage));
+    for (const int reward : stage.reward_list) ResolveRewardItem(art, text, reward);
   });
   const auto describe = [&](const auto& row, std::size_t position, int skill) {
     NeedText(text, row, position, "skill_idx",
@@ -239,6 +247,16 @@ void ResolveCatalogueKeys(AssetStore& art, Localisation& text) {
       NeedPicture(art, card, position, "skill_idx", AtlasOf(E_AtlasType::Skill), EnumName(type));
     describe(card, position, card.skill_idx);
   });
+}
+
+void ResolveRewardItem(AssetStore& art, Localisation& text, int index, bool opensDetails) {
+  const RewardData& reward = RewardData::RewardDataMap[index];
+  const auto position = static_cast<std::size_t>(&reward - RewardData::RewardDataList.data());
+  const std::string item = EnumName(reward.type);
+  NeedPicture(art, reward, position, "type", AtlasOf(E_AtlasType::Item), item);
+  if (!opensDetails) return;
+  NeedText(text, reward, position, "type", fmt::format("Desc/N_{}", item));
+  NeedText(text, reward, position, "type", fmt::format("Desc/D_{}", item));
 }
 
 void ResolveReferences() {

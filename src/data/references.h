@@ -15,7 +15,7 @@
 //   StageData.stage, chapter       the stage and the chapter before it, which the player has passed through; and
 //                                  stage 0 of chapter 0 of the Stage mode, where a new player begins
 //   StoreData.reward_list          RewardData rows
-//   StoreData.price_idx(_crystal)  PriceData rows
+//   StoreData.price_idx            a PriceData row
 //
 // The values that cannot be: the screens pick a frame by a rarity, a reward below 1 or a price below 0 would give
 // nothing or take from the player, and a stage without levels, waves or weight, or an object without health, has
@@ -35,8 +35,12 @@
 //   DestObjData.atlas_key          an atlas
 //   DestObjData.sprite_key         a picture in that atlas
 //   DestObjData.debris_key         empty, or a picture in the common object atlas
+//   DestObjData.group              when there is no debris_key, the group's dust pictures in the object's atlas
 //   AbilityCardData.skill_idx      the card's pictures in the item and the skill atlases, and its name
 //   AbilityCardData, SkillSelectData: the description of the skill's type, and for a level-up card its icon
+//   StageData.stage, chapter       for a row of the Stage mode, the name of the robot's part that it builds
+//   RewardData.type                for a row that a stage gives, the item's picture in the item atlas, and the name
+//                                  and the description that a tap on it opens
 #pragma once
 
 namespace scrapline {
@@ -48,5 +52,8 @@ class Localisation;
 // naming its sheet, row (from 1) and column. They read the published tables.
 void ResolveReferences();
 void ResolveCatalogueKeys(AssetStore& art, Localisation& text);
+// The same check of the item of the RewardData row, for a reward that the code names; without the texts when a tap
+// on it opens nothing.
+void ResolveRewardItem(AssetStore& art, Localisation& text, int reward, bool opensDetails = true);
 
 }  // namespace scrapline

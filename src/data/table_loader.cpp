@@ -1,9 +1,11 @@
 #include "data/table_loader.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "data/loading/document.h"
 #include "data/loading/document_reader.h"
@@ -69,12 +71,13 @@ void TableLoader::Check(const std::function<void()>& check) {
   try {
     check();
   } catch (const std::invalid_argument& refusal) {
+    std::vector<std::string> failures;
     for (const TableOperations& table : kTables) {
-      if (const std::string& failure = table.valueFailure(); !failure.empty()) {
-        throw std::invalid_argument(fmt::format("{}; with that table left empty, {}", failure, refusal.what()));
-      }
+      if (const std::string& failure = table.valueFailure(); !failure.empty()) failures.push_back(failure);
     }
-    throw;
+    if (failures.empty()) throw;
+    throw std::invalid_argument(fmt::format("{}; with {} left empty, {}", fmt::join(failures, "; "),
+                                            failures.size() == 1 ? "that table" : "those tables", refusal.what()));
   }
 }
 

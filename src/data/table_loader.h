@@ -24,8 +24,8 @@ class TableLoader {
   // The same from the text of a document as it stands, without a device: for the content check.
   static void LoadAllFrom(std::string_view text);
 
-  // Runs a check of the loaded rows. When it refuses them after a value failure has left a table empty, the refusal
-  // names that failure first, since the emptied table is the likelier fault.
+  // Runs a check of the loaded rows. When it refuses them after value failures have left tables empty, the refusal
+  // names every such failure first, since an emptied table is the likelier fault.
   static void Check(const std::function<void()>& check);
 };
 

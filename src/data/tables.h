@@ -55,6 +55,8 @@ struct DestObjData : SheetTable<DestObjData> {
   static constexpr int kSilverBar = 100002;
   // Holds every `debris_key`.
   static constexpr std::string_view kCommonAtlas = "Atlas_Object_Common";
+  // Without a `debris_key`, the chunks take the pictures "Dust_<group>_1" to this, in the object's atlas.
+  static constexpr int kDustsPerGroup = 6;
 
   int index = 0;
   int group = 0;

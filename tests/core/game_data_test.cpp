@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/component_extensions.h"
@@ -51,6 +52,22 @@ class Without {
   std::vector<Row> rows_;
 };
 
+// Gives the reward another item for as long as it lives.
+class Retyped {
+ public:
+  Retyped(int index, E_ItemType type) : rows_(RewardData::RewardDataList) {
+    std::vector<RewardData> changed = rows_;
+    std::ranges::find(changed, index, &RewardData::index)->type = type;
+    RewardData::Publish(std::move(changed));
+  }
+  ~Retyped() { RewardData::Publish(std::move(rows_)); }
+  Retyped(const Retyped&) = delete;
+  Retyped& operator=(const Retyped&) = delete;
+
+ private:
+  std::vector<RewardData> rows_;
+};
+
 TEST_F(ShippedData, IsRefusedWithoutARowThatTheCodeNames) {
   EXPECT_NO_THROW(ResolveNamedRows());
   const std::vector<std::pair<std::function<void()>, std::string>> cases{
@@ -84,6 +101,22 @@ TEST_F(ShippedData, IsRefusedWithoutARowThatTheCodeNames) {
          ResolveNamedRows();
        },
        "sheet AbilityCardData: no row 46, a scripted draw of a new player's cards"},
+      // The card draw's tab, the welcome pack and the update prompt show these rewards' items.
+      {[] {
+         const Retyped none(100001, E_ItemType::None);
+         ResolveNamedRows();
+       },
+       R"(sheet RewardData, row 60, column "type": Atlas_Item has no picture None)"},
+      {[] {
+         const Retyped unknown(2003, static_cast<E_ItemType>(999));
+         ResolveNamedRows();
+       },
+       R"(sheet RewardData, row 49, column "type": Atlas_Item has no picture 999)"},
+      {[] {
+         const Retyped none(90001, E_ItemType::None);
+         ResolveNamedRows();
+       },
+       R"(sheet RewardData, row 59, column "type": Atlas_Item has no picture None)"},
   };
   for (const auto& [drop, line] : cases) {
     EXPECT_THAT(drop, testing::ThrowsMessage<std::invalid_argument>(line));
@@ -129,7 +162,7 @@ TEST_F(ShippedData, IsRefusedWithoutARowThatAnotherRowNames) {
          const Without gone(PriceData::PriceDataList, StoreData::StoreDataList[0].price_idx);
          ResolveReferences();
        },
-       R"(sheet StoreData, row 1, column "price_idx_crystal": PriceData has no row 1)"},
+       R"(sheet StoreData, row 1, column "price_idx": PriceData has no row 1)"},
   };
   for (const auto& [drop, line] : cases) {
     EXPECT_THAT(drop, testing::ThrowsMessage<std::invalid_argument>(line));

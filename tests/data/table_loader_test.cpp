@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config_helper.h"
+#include "engine/assets/asset_store.h"
 #include "engine/localisation/localisation.h"
 #include "platform/device/crypto.h"
 #include "platform/device/paths.h"
@@ -130,6 +131,15 @@ TEST_F(Loading, AValueFailureEmptiesOnlyItsTable) {
   EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::invalid_argument>(StartsWith(
                                          R"(sheet PriceData, row 3, column "price:int": Parse Faield => ten)")));
   log.TakeErrors();
+  // An earlier table emptied as well, whose emptiness is not what refuses the document: both cells are named.
+  set("Config", "index", 1, "one")(document["jsonObject"]);
+  UseDocument(document.dump());
+  EXPECT_THAT([this] { LoadAll(); },
+              ThrowsMessage<std::invalid_argument>(
+                  AllOf(StartsWith(R"(sheet Config, row 1, column "index:int": Parse Faield => one)"),
+                        HasSubstr(R"(; sheet PriceData, row 3, column "price:int": Parse Faield => ten)"),
+                        HasSubstr(R"(; with those tables left empty, sheet StoreData, row 1, column "price_idx")"))));
+  log.TakeErrors();
   UseSheet("Config", R"({"i:int": [""]})");
   LoadAll();
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("sheet Config, row"), HasSubstr("Parse Faield => ")));
@@ -242,21 +252,50 @@ TEST_F(Loading, ADocumentThatNamesAPictureOrATextThatIsNotThereIsRefusedWithTheP
        R"(sheet DestObjData, row 3, column "debris_key": Atlas_Object_Common has no picture Tin_Chunk)"},
       {set("AbilityCardData", "skill_idx", 7, "2"),
        R"(sheet AbilityCardData, row 7, column "skill_idx": Atlas_Item has no picture Card_2)"},
+      // Without a debris_key, the chunks are the group's dust in the object's own atlas.
+      {set("DestObjData", "group", 2, "3"),
+       R"(sheet DestObjData, row 2, column "group": Atlas_Object_Kitchen has no picture Dust_3_1)"},
+      // The first stage's rewards, shown in the lobby and once it is completed.
+      {set("RewardData", "type", 2, "None"),
+       R"(sheet RewardData, row 2, column "type": Atlas_Item has no picture None)"},
+      {set("RewardData", "type", 3, "999"), R"(sheet RewardData, row 3, column "type": Atlas_Item has no picture 999)"},
   });
 
-  // The texts of the shipped game without one card's name.
-  const TemporaryFolder texts;
-  for (const auto& file : std::filesystem::directory_iterator(AssetsFolder() / "locale" / "en")) {
-    Json terms = Json::parse(ReadFile(file.path()));
-    terms.erase("Desc/N_1003");
-    std::filesystem::create_directories(texts.Path() / "en");
-    WriteFileAtomically(texts.Path() / "en" / file.path().filename(), terms.dump());
+  // The texts of the shipped game without one term.
+  const std::pair<const char*, const char*> lacks[] = {
+      {"Desc/N_1003", R"(sheet AbilityCardData, row 3, column "skill_idx": there is no text Desc/N_1003)"},
+      {"Desc/Stage_1_3", R"(sheet StageData, row 9, column "stage": there is no text Desc/Stage_1_3)"},
+      {"Desc/D_Energy", R"(sheet RewardData, row 4, column "type": there is no text Desc/D_Energy)"},
+  };
+  for (const auto& [term, line] : lacks) {
+    const TemporaryFolder texts;
+    for (const auto& file : std::filesystem::directory_iterator(AssetsFolder() / "locale" / "en")) {
+      Json terms = Json::parse(ReadFile(file.path()));
+      terms.erase(term);
+      std::filesystem::create_directories(texts.Path() / "en");
+      WriteFileAtomically(texts.Path() / "en" / file.path().filename(), terms.dump());
+    }
+    const Localisation text(texts.Path().string());
+    UseDocument(Shipped().dump());
+    EXPECT_THAT([this] { LoadAll(); }, ThrowsMessage<std::invalid_argument>(line));
   }
-  const Localisation text(texts.Path().string());
+
+  // The art of the shipped game without the last of a group's dust pictures: a chunk may take any of them.
+  const TemporaryFolder art;
+  std::filesystem::create_directories(art.Path() / "atlases");
+  for (const auto& file : std::filesystem::directory_iterator(AssetsFolder() / "atlases")) {
+    std::filesystem::create_symlink(file.path(), art.Path() / "atlases" / file.path().filename());
+  }
+  const auto kitchen = art.Path() / "atlases" / "Atlas_Object_Kitchen.json";
+  Json atlas = Json::parse(ReadFile(kitchen));
+  atlas["sprites"].erase("Dust_1_6");
+  std::filesystem::remove(kitchen);
+  WriteFileAtomically(kitchen, atlas.dump());
+  const AssetStore pictures(art.Path().string());
   UseDocument(Shipped().dump());
   EXPECT_THAT([this] { LoadAll(); },
               ThrowsMessage<std::invalid_argument>(
-                  R"(sheet AbilityCardData, row 3, column "skill_idx": there is no text Desc/N_1003)"));
+                  R"(sheet DestObjData, row 1, column "group": Atlas_Object_Kitchen has no picture Dust_1_6)"));
 }
 
 TEST_F(Loading, OpensAWrappedAndSealedDocumentOnDemand) {

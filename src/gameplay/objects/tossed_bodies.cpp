@@ -17,7 +17,7 @@ constexpr float kChunkGravityScale = 2.75F;
 constexpr std::string_view kCommonAtlas = DestObjData::kCommonAtlas;
 constexpr float kCommonPieceChance = 0.25F;
 constexpr int kCommonPieces = 3;
-constexpr int kDustsPerGroup = 6;
+constexpr int kDustsPerGroup = DestObjData::kDustsPerGroup;
 
 SpriteRef PickChunkSprite(const DestObjData& row) {
   AtlasManager& atlases = *AtlasManager::Instance();
