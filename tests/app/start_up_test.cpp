@@ -176,31 +176,57 @@ TEST_F(StartUp, TheUpdateRewardIsPaidOnceByTheVersionThePromptNamed) {
   EXPECT_FALSE(startsWithReward());
 }
 
-// It would cover the belt of the first run, so a player still in the first game is paid in the lobby after it. A kill
-// in that game loses nothing, and one at the popup pays nothing twice.
-TEST_F(StartUp, APlayerInTheFirstGameIsGivenTheUpdateRewardInTheLobby) {
+// Paid at the start, but shown in the lobby after the first game rather than over its run. A kill in that game keeps
+// the payment, and one at the popup pays nothing twice.
+TEST_F(StartUp, APlayerInTheFirstGameIsPaidTheUpdateRewardAtOnceAndShownItInTheLobby) {
   Launch();
-  Device::Current().GetPreferences().SetString("target_update_version", "1.0.0");
-  for (int start = 0; start < 2; ++start) {
-    if (start > 0) Launch();
-    ASSERT_TRUE(RunUntil(IsInGameScene));
-    RunFor(2s);
-    EXPECT_FALSE(ShowsReward());
-    EXPECT_EQ(Record().UpdateRewardVersion, "");
-  }
+  ASSERT_TRUE(RunUntil(IsInGameScene));
   const RewardData reward = RewardData::RewardDataMap[Const::UPDATE_REWARD_IDX];
   const BigNumber before = GameRoot::UDS().GetItemCount(reward.type);
+  Device::Current().GetPreferences().SetString("target_update_version", "1.0.0");
 
   for (int start = 0; start < 2; ++start) {
-    if (start > 0) {
-      Launch();
-      ASSERT_TRUE(RunUntil(IsInGameScene));
-    }
-    Scene::Current().Load(kLobbyScene);
-    ASSERT_TRUE(RunUntilScene(kLobbyScene));
-    EXPECT_EQ(RunUntil(ShowsReward), start == 0);
+    Launch();
+    ASSERT_TRUE(RunUntil(IsInGameScene));
+    RunFor(2s);
+    EXPECT_FALSE(ShowsReward()) << "over the run";
     EXPECT_EQ(GameRoot::UDS().GetItemCount(reward.type), before + reward.amount);
   }
+  Scene::Current().Load(kLobbyScene);
+  ASSERT_TRUE(RunUntilScene(kLobbyScene));
+  EXPECT_FALSE(RunUntil(ShowsReward)) << "paid and shown at a start that a kill ended";
+
+  Record().UpdateRewardVersion.clear();
+  GameRoot::UDS().SaveWithoutFail();
+  Device::Current().GetPreferences().DeleteKey("update_reward_version");
+  Launch();
+  ASSERT_TRUE(RunUntil(IsInGameScene));
+  Scene::Current().Load(kLobbyScene);
+  ASSERT_TRUE(RunUntilScene(kLobbyScene));
+  EXPECT_TRUE(RunUntil(ShowsReward));
+  Launch();
+  ASSERT_TRUE(RunUntil(IsInGameScene));
+  EXPECT_EQ(GameRoot::UDS().GetItemCount(reward.type), before + reward.amount * 2);
+}
+
+// The update check that follows may name a newer version to come; the one reached is paid for all the same.
+TEST_F(StartUp, TheUpdateRewardIsPaidBeforeTheNextUpdateIsNamed) {
+  LaunchIntoLobby();
+  const RewardData reward = RewardData::RewardDataMap[Const::UPDATE_REWARD_IDX];
+  const BigNumber before = GameRoot::UDS().GetItemCount(reward.type);
+  const TemporaryFolder backend;
+  std::filesystem::create_directories(backend.Path() / "settings");
+  WriteFileAtomically(backend.Path() / "settings/version.json",
+                      R"({"update_info_aos": {"version": "99.0", "url": "https://example.org/scrapline",
+                          "force_update_version": []}})");
+  Device::Current().GetPreferences().SetString("target_update_version", "1.0.0");
+
+  Launch({"backend_dir=" + backend.Path().string()});
+  Device::Current().GetCannedHttp().AnswerWithDate({2030, 1, 7, 12});
+  ASSERT_TRUE(
+      RunUntil([] { return PopupManager::Instance() && PopupManager::Instance()->IsShowDialog("PopupUpdate"); }));
+  EXPECT_EQ(Device::Current().GetPreferences().GetString("target_update_version"), "99.0");
+  EXPECT_EQ(GameRoot::UDS().GetItemCount(reward.type), before + reward.amount);
 }
 
 TEST_F(StartUp, LittleMemoryHalvesTheResolutionButStillFillsTheWindow) {

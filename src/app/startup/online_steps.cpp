@@ -34,26 +34,22 @@ SocialNetwork& Social() { return *GetServices().socialNetwork; }
 
 // The version paid for is kept both in the save and in the preferences: the save makes the payment and its mark one
 // write, which a kill or a failed save cannot split, and the preferences keep an older cloud copy from paying again.
-void PayUpdateReward() {
-  try {
-    Preferences& preferences = Device::Current().GetPreferences();
-    const std::string target = preferences.GetString(kTargetVersionKey);
-    if (target.empty() || !IsPaidFor(Device::Current().Info().appVersion, target)) return;
-    UserData& record = GameRoot::UDS().GetUD();
-    if (IsPaidFor(record.UpdateRewardVersion, target) || IsPaidFor(preferences.GetString(kPaidVersionKey), target)) {
-      return;
-    }
-    GameRoot::UDS().AddItem(Const::UPDATE_REWARD_IDX);
-    record.UpdateRewardVersion = target;
-    // Marked in the preferences only once on the disk: a save that failed is made up for by the next start.
-    bool saved = false;
-    Guarded("saving the update reward", [&saved] { saved = GameRoot::UDS().SaveWithoutFail(); });
-    if (saved) preferences.SetString(kPaidVersionKey, target);
-
-    PopupManager::Instance()->ShowRewardPopup(Const::UPDATE_REWARD_IDX, {});
-  } catch (const std::exception& error) {
-    LogError("The update reward failed: {}", error.what());
+// Whether it paid.
+bool PayDueUpdateReward() {
+  Preferences& preferences = Device::Current().GetPreferences();
+  const std::string target = preferences.GetString(kTargetVersionKey);
+  if (target.empty() || !IsPaidFor(Device::Current().Info().appVersion, target)) return false;
+  UserData& record = GameRoot::UDS().GetUD();
+  if (IsPaidFor(record.UpdateRewardVersion, target) || IsPaidFor(preferences.GetString(kPaidVersionKey), target)) {
+    return false;
   }
+  GameRoot::UDS().AddItem(Const::UPDATE_REWARD_IDX);
+  record.UpdateRewardVersion = target;
+  // Marked in the preferences only once on the disk: a save that failed is made up for by the next start.
+  bool saved = false;
+  Guarded("saving the update reward", [&saved] { saved = GameRoot::UDS().SaveWithoutFail(); });
+  if (saved) preferences.SetString(kPaidVersionKey, target);
+  return true;
 }
 
 }  // namespace
@@ -91,12 +87,19 @@ Task<> WaitForSocialNetwork() {
   if (!Social().IsInitialized()) LogWarning("Facebook SDK initialization timed out after 2 seconds");
 }
 
-// Not at the start itself: a player still in the first game goes from there into the run, which the popup would
-// cover. Every lobby asks, and only the first one that the reward is due in pays it.
-void PayUpdateRewardInLobby() {
-  Scene::Current().loaded.Connect({}, [](const std::string& scene) {
-    if (scene == kLobbyScene) PayUpdateReward();
-  });
+// Paid here, before the update check names a newer version to come, but shown in the first lobby: a player still in
+// the first game goes from here into the run, which the popup would cover.
+void PayUpdateReward() {
+  try {
+    if (!PayDueUpdateReward()) return;
+    auto shown = std::make_shared<bool>(false);
+    Scene::Current().loaded.Connect({}, [shown](const std::string& scene) {
+      if (scene != kLobbyScene || std::exchange(*shown, true)) return;
+      PopupManager::Instance()->ShowRewardPopup(Const::UPDATE_REWARD_IDX, {});
+    });
+  } catch (const std::exception& error) {
+    LogError("The update reward failed: {}", error.what());
+  }
 }
 
 Task<> CheckForUpdate() {

@@ -14,9 +14,9 @@ Task<> FetchRemoteConfig();
 void StartSocialNetwork();
 Task<> WaitForSocialNetwork();
 
-// The first lobby of the version that the update prompt asked for pays the reward that the prompt showed, once, and
-// shows it.
-void PayUpdateRewardInLobby();
+// The first start of the version that the update prompt asked for pays the reward that the prompt showed, once, and
+// the first lobby after shows it.
+void PayUpdateReward();
 
 // When the store has a newer version, says so and waits for the player: for good, if the update is forced.
 Task<> CheckForUpdate();

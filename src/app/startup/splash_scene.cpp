@@ -111,7 +111,7 @@ Task<> SplashScene::InitData() {
   if (TimeSystem::IsLocalTime()) initAds_ = true;
   if (!GameRoot::UDS().IsFirstGame()) device.GetNotifications().Init();
   co_await NextFrame();
-  PayUpdateRewardInLobby();
+  PayUpdateReward();
   co_await CheckForUpdate();
   co_await TellOfTroubledLoad();
 
