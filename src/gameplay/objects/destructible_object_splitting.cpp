@@ -105,11 +105,14 @@ void DestructibleObject::SetupSplitPiece(DestructibleObject& piece) const {
   piece.d2dMass_ = object.RequireComponent<DestructibleMass>();
   piece.rb_ = object.RequireComponent<RigidBody>();
   piece.ListenForContacts();
-  // A piece that comes off what the claw or the UFO holds out of the simulation falls on its own.
+  // A piece that comes off what the claw or the UFO holds out of the simulation falls on its own, among the run's
+  // objects: the claw's grip, which makes its catch kinematic and a child of the claw, holds only what it caught.
   if (rb_) {
     piece.rb_->material = physicMaterial;
+    piece.rb_->type = BodyType::Dynamic;
     piece.rb_->SetSimulated(true);
   }
+  if (GameObject& objects = Run().GetObjArea(); object.Parent() != &objects) object.SetParent(&objects);
 
   piece.objData_ = objData_;
   piece.initialMass_ = initialMass_;

@@ -174,18 +174,26 @@ TEST_F(ObjectTest, AfterASplitThePieceCountsItsChunksAfreshAndTheObjectKeepsItsM
   EXPECT_EQ(chunksOfWearingAway(boss), 4U);
 }
 
-// The claw and the UFO take what they hold out of the simulation: it still falls apart, and its piece drops.
+// The claw holds its catch as a kinematic child and the UFO its own out of the simulation: what they hold still falls
+// apart, and its piece drops among the run's objects.
 TEST_F(ObjectTest, WhatIsHeldOutOfTheSimulationSplitsAndItsPieceFalls) {
   DestructibleObject& boss = Drop({0, 7}, kBoss);
+  GameObject& claw = GameObject::Create("claw");
+  boss.GetRigidbody()->type = BodyType::Kinematic;
   boss.GetRigidbody()->SetSimulated(false);
+  boss.Object().SetParent(&claw);
   const Affine across = StampMatrix(boss.Object().Position() + Vec2{0.3F, 0}, {0.3F, 20});
   PixelsOf(boss).Stamp(StampShape::Circle(0.5F), across);
   boss.SetSplittable(true);
   StepFor(300ms);
-  ASSERT_EQ(Run().GetDestructibleObjectList().size(), 2U);
-  DestructibleObject& piece = *Run().GetDestructibleObjectList()[1];
+  // The catch stays in the claw, outside the run's objects; its piece is among them.
+  ASSERT_EQ(Run().GetDestructibleObjectList().size(), 1U);
+  DestructibleObject& piece = *Run().GetDestructibleObjectList()[0];
+  ASSERT_NE(&piece, &boss);
+  EXPECT_EQ(boss.Object().Parent(), &claw);
   EXPECT_FALSE(boss.GetRigidbody()->IsSimulated());
   ASSERT_TRUE(piece.GetRigidbody()->IsSimulated());
+  EXPECT_EQ(piece.GetRigidbody()->type, BodyType::Dynamic);
   const float heightAtSplit = piece.Object().Position().y;
   StepFor(500ms);
   EXPECT_LT(piece.Object().Position().y, heightAtSplit - 0.5F);
