@@ -12,8 +12,6 @@ namespace scrapline {
 namespace {
 
 constexpr std::size_t kSecretBytes = 32;
-// Far more than any number of sign-ins takes.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
 // The file that could not be read is named in `failure`.
 void Forget(const std::exception& failure) {
@@ -53,8 +51,8 @@ void CredentialStore::Delete(std::string_view key) {
 }
 
 void CredentialStore::Read() {
-  secret_ = ReadFileIfExists(secretFile_, kMaxFileBytes).value_or("");
-  if (const auto sealed = ReadFileIfExists(file_, kMaxFileBytes)) {
+  secret_ = ReadFileIfExists(secretFile_, kMaxSmallFileBytes).value_or("");
+  if (const auto sealed = ReadFileIfExists(file_, kMaxSmallFileBytes)) {
     values_ = ParseJsonObject(Unseal(*sealed, secret_).value()).get<Values>();
   }
 }

@@ -25,6 +25,8 @@ enum class SymbolicLinks { Follow, Refuse };
 
 // No file that is read whole is larger, unless its reader allows less.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+// Far more than the preferences, the settings or the stored sign-ins ever hold.
+inline constexpr std::size_t kMaxSmallFileBytes = std::size_t{1} << 20;
 
 // How every file is read. Nothing when there is no such file. It waits for nothing: a pipe is refused before it is
 // opened, and so is a device, which a link can lead to. A folder, a loop of links, a link that is refused and a file

@@ -7,12 +7,6 @@
 #include "platform/device/parse_json.h"
 
 namespace scrapline {
-namespace {
-
-// Far more than the preferences ever hold.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
-
-}  // namespace
 
 Preferences::Preferences(std::string file) : file_(std::move(file)) {
   try {
@@ -48,7 +42,7 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::Read() {
-  const nlohmann::json object = ParseJsonObject(ReadFileIfExists(file_, kMaxFileBytes).value_or("{}"));
+  const nlohmann::json object = ParseJsonObject(ReadFileIfExists(file_, kMaxSmallFileBytes).value_or("{}"));
   for (const auto& item : object.items()) {
     if (item.value().is_number_integer()) values_[item.key()] = item.value().get<int>();
     if (item.value().is_number_float()) values_[item.key()] = item.value().get<float>();

@@ -13,9 +13,6 @@
 namespace scrapline {
 namespace {
 
-// Far more than any settings file holds.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
-
 // In the order of the alternatives of Settings::Value.
 constexpr std::array kTypeNames{"true or false", "a number", "a text"};
 
@@ -41,7 +38,7 @@ Settings Settings::FromDefaults(const std::string& file) {
 }
 
 void Settings::OverrideFromFile(const std::string& file) {
-  const auto json = ReadFileIfExists(file, kMaxFileBytes);
+  const auto json = ReadFileIfExists(file, kMaxSmallFileBytes);
   if (!json) return;
   try {
     for (const auto& [key, value] : Parse(*json)) Replace(key, value);

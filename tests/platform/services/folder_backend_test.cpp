@@ -115,6 +115,15 @@ TEST_F(FolderBackendTest, WhatIsNoPlainFileIsADamagedSecretOrDocument) {
   EXPECT_TRUE(SignIn({LoginPlatformType::Google, Token("Google", "ann")}));
   ASSERT_EQ(log.warnings.size(), 1U);
   EXPECT_NE(log.warnings[0].find("token_secret"), std::string::npos) << log.warnings[0];
+  // A link is not followed, nor written through.
+  const TemporaryFolder elsewhere;
+  const std::string foreign(32, 'x');
+  WriteFileAtomically(elsewhere.Path() / "secret", foreign);
+  std::filesystem::remove(folder / "token_secret");
+  std::filesystem::create_symlink(elsewhere.Path() / "secret", folder / "token_secret");
+  EXPECT_TRUE(SignIn({LoginPlatformType::Google, Token("Google", "ann")}));
+  EXPECT_EQ(ReadFile(elsewhere.Path() / "secret"), foreign);
+  EXPECT_EQ(log.warnings.size(), 2U);
 
   const std::filesystem::path version = folder / "settings/version.json";
   ASSERT_EQ(mkfifo(version.c_str(), 0600), 0);
@@ -123,7 +132,7 @@ TEST_F(FolderBackendTest, WhatIsNoPlainFileIsADamagedSecretOrDocument) {
                               [&](const DocumentSnapshot& snapshot) { failed.push_back(snapshot.failed); });
   for (int poll = 0; poll < 3; ++poll) context.queue.Advance(1s);
   EXPECT_EQ(failed, std::vector<bool>{true});
-  EXPECT_EQ(log.warnings.size(), 2U);
+  EXPECT_EQ(log.warnings.size(), 3U);
   std::filesystem::remove(version);
   WriteFileAtomically(version, R"({"version": 1})");
   for (int poll = 0; poll < 2; ++poll) context.queue.Advance(1s);

@@ -1,6 +1,7 @@
 #include "platform/services/built_in/tokens.h"
 
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "base/log.h"
 #include "platform/device/crypto.h"
@@ -14,13 +15,21 @@ constexpr std::size_t kSecretBytes = 32;
 
 std::string SecretFile(const std::string& folder) { return folder + "/token_secret"; }
 
-// A secret that cannot be read, as a link, a pipe or an outsize file, is a damaged one: the next sign-in makes it anew.
+void WarnOfDamagedSecret(const std::exception& failure) {
+  LogWarning("The backend's sign-in secret is damaged, so its sign-ins no longer hold: {}", failure.what());
+}
+
+// A link, a pipe or an outsize file in the secret's place is a damaged secret, which the next sign-in makes anew. A
+// failure to read a good one, such as a refused permission, stays a failure: a new secret would undo every sign-in.
 std::optional<std::string> ReadSecret(const std::string& folder) {
   std::optional<std::string> secret;
   try {
     secret = ReadFileIfExists(SecretFile(folder), kMaxReadBytes, SymbolicLinks::Refuse);
-  } catch (const std::exception& failure) {
-    LogWarning("The backend's sign-in secret is damaged, so its sign-ins no longer hold: {}", failure.what());
+  } catch (const UnfitFile& failure) {
+    WarnOfDamagedSecret(failure);
+  } catch (const std::system_error& failure) {
+    if (failure.code() != std::errc::too_many_symbolic_link_levels) throw;
+    WarnOfDamagedSecret(failure);
   }
   return secret && secret->size() == kSecretBytes ? secret : std::nullopt;
 }
