@@ -30,7 +30,6 @@ namespace scrapline {
 namespace {
 
 constexpr Seconds kTickInterval = 100ms;
-constexpr const char* kCommonAtlas = "Atlas_Object_Common";
 
 constexpr float kWallThickness = 5;
 constexpr float kWallSway = 1;  // to either side, at a unit a second
@@ -130,7 +129,7 @@ Task<> GameManager::PrepareDestructibleObjects() {
       Pool().Load(kDestructibleObjectKey, false);
     }
   }
-  co_await EnsureAtlas(kCommonAtlas);
+  co_await EnsureAtlas(std::string(DestObjData::kCommonAtlas));
   DestructibleSprite::WarmUp();
 }
 

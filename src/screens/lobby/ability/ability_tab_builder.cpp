@@ -50,6 +50,8 @@ void BuildMachinePage(GameObject& page, Fragment_Ability& fragment) {
   AddBonusRow(page, gacha);
   gacha.gachaOneBtn = AddPriceButton(page, "gachaOneBtn", Placement::Centered({-170, -340}, {316, 136}), Tone::Green);
   gacha.gachaTenBtn = AddPriceButton(page, "gachaTenBtn", Placement::Centered({170, -340}, {316, 136}), Tone::Violet);
+  // The first draw is pointed at across the bonus gauge, which a whole arrow would lie on.
+  gacha.gachaTenBtn->Object().AddComponent<PointedFrom>().scale = 0.6F;
 }
 
 void BuildTile(GameObject& object) {
